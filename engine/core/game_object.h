@@ -1,0 +1,114 @@
+#pragma once
+// A scene object: a name, an active flag, a layer and tag, a transform and its components.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
+#include "engine/core/transform.h"
+
+namespace eng {
+
+class Scene;
+
+class GameObject : public Object {
+public:
+    // Creates an active object in the active scene (or under parent). withRect makes its
+    // transform a RectTransform, for UI.
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool withRect = false);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform* transform() const { return transform_; }
+    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool value);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    Scene* scene() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        raw->hasUpdate_ = OverridesUpdate<T>();
+        raw->hasLateUpdate_ = OverridesLateUpdate<T>();
+        Attach(std::move(owned));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (includeInactive || activeInHierarchy_)
+            if (T* t = GetComponent<T>()) return t;
+        for (Transform* c : transform_->children())
+            if (T* t = c->gameObject->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (Transform* t = transform_; t; t = t->parent())
+            if (T* c = t->gameObject->GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    friend class Component;
+    friend class Scene;
+    GameObject() = default;
+    void Attach(std::unique_ptr<Component> component);
+    void OnParentChanged();
+    void RefreshActive(bool parentActive);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (Transform* c : transform_->children()) c->gameObject->CollectInChildren<T>(out, includeInactive);
+    }
+
+    Transform* transform_ = nullptr;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scene* scene_ = nullptr;  // set on roots; children take their root's
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    size_t ownerIndex_ = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
+
+}  // namespace eng

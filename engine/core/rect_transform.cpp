@@ -1,0 +1,54 @@
+#include "engine/core/rect_transform.h"
+
+namespace eng {
+
+Vector2 RectTransform::ParentSize() const {
+    auto* p = dynamic_cast<RectTransform*>(parent());
+    return p ? p->size() : Vector2{};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    auto* p = dynamic_cast<RectTransform*>(parent());
+    if (!p) return {};
+    Vector2 ps = p->size();
+    Vector2 parentMin{-p->pivot.x * ps.x, -p->pivot.y * ps.y};
+    Vector2 amin{parentMin.x + anchorMin.x * ps.x, parentMin.y + anchorMin.y * ps.y};
+    Vector2 amax{parentMin.x + anchorMax.x * ps.x, parentMin.y + anchorMax.y * ps.y};
+    return {amin.x + (amax.x - amin.x) * pivot.x, amin.y + (amax.y - amin.y) * pivot.y};
+}
+
+Vector3 RectTransform::localPosition() const {
+    Vector2 ref = AnchorReference();
+    return {ref.x + anchoredPosition.x, ref.y + anchoredPosition.y, localPosition_.z};
+}
+
+void RectTransform::SetLocalPosition(Vector3 v) {
+    Vector2 ref = AnchorReference();
+    anchoredPosition = {v.x - ref.x, v.y - ref.y};
+    localPosition_.z = v.z;
+}
+
+Rect RectTransform::rect() const {
+    Vector2 ps = ParentSize();
+    float w = sizeDelta.x + (anchorMax.x - anchorMin.x) * ps.x;
+    float h = sizeDelta.y + (anchorMax.y - anchorMin.y) * ps.y;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
+    Vector2 ps = ParentSize();
+    if (horizontal)
+        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * ps.x;
+    else
+        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * ps.y;
+}
+
+void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = rect();
+    out[0] = TransformPoint({r.xMin(), r.yMin(), 0});
+    out[1] = TransformPoint({r.xMin(), r.yMax(), 0});
+    out[2] = TransformPoint({r.xMax(), r.yMax(), 0});
+    out[3] = TransformPoint({r.xMax(), r.yMin(), 0});
+}
+
+}  // namespace eng

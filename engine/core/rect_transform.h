@@ -1,0 +1,30 @@
+#pragma once
+// A transform laid out in its parent rectangle by anchors and pivot, as UI elements are.
+#include "engine/core/transform.h"
+
+namespace eng {
+
+class RectTransform : public Transform {
+public:
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{};
+    Vector2 sizeDelta{100, 100};
+
+    Vector3 localPosition() const override;
+    void SetLocalPosition(Vector3 v) override;
+
+    // The rectangle in this transform's own space (pivot at the origin).
+    Rect rect() const;
+    Vector2 size() const { Rect r = rect(); return {r.width, r.height}; }
+    void SetSizeWithCurrentAnchors(bool horizontal, float size);
+    // World-space corners: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+
+private:
+    Vector2 ParentSize() const;
+    Vector2 AnchorReference() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,170 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/debug.h"
+#include "engine/core/game_object.h"
+
+namespace eng {
+namespace {
+// 2D affine matrix with a separate Z scale and offset.
+struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+    Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
+    Vector3 ApplyVector(Vector3 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y, sz * p.z}; }
+    Affine operator*(const Affine& o) const {
+        Affine r;
+        r.a = a * o.a + c * o.b;
+        r.b = b * o.a + d * o.b;
+        r.c = a * o.c + c * o.d;
+        r.d = b * o.c + d * o.d;
+        r.tx = a * o.tx + c * o.ty + tx;
+        r.ty = b * o.tx + d * o.ty + ty;
+        r.sz = sz * o.sz;
+        r.tz = sz * o.tz + tz;
+        return r;
+    }
+    Vector3 InverseApply(Vector3 p) const {
+        float det = a * d - b * c;
+        if (std::fabs(det) < 1e-12f) return {};
+        float x = p.x - tx, y = p.y - ty;
+        float z = sz != 0 ? (p.z - tz) / sz : 0;
+        return {(d * x - c * y) / det, (-b * x + a * y) / det, z};
+    }
+};
+
+Affine LocalMatrix(const Transform& t) {
+    float rad = t.localEulerAngles().z * Mathf::Deg2Rad;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    Vector3 s = t.localScale();
+    Vector3 p = t.localPosition();
+    Affine m;
+    m.a = cs * s.x;
+    m.b = sn * s.x;
+    m.c = -sn * s.y;
+    m.d = cs * s.y;
+    m.tx = p.x;
+    m.ty = p.y;
+    m.sz = s.z;
+    m.tz = p.z;
+    return m;
+}
+
+Affine WorldMatrix(const Transform* t) {
+    Affine m = LocalMatrix(*t);
+    for (const Transform* p = t->parent(); p; p = p->parent()) m = LocalMatrix(*p) * m;
+    return m;
+}
+}  // namespace
+
+Transform::~Transform() = default;
+
+Vector3 Transform::TransformPointFromParent(Vector3 local) const {
+    return parent_ ? WorldMatrix(parent_).Apply(local) : local;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    SetLocalPosition(parent_ ? WorldMatrix(parent_).InverseApply(world) : world);
+}
+
+Vector3 Transform::eulerAngles() const {
+    Vector3 e = localEuler_;
+    for (const Transform* p = parent_; p; p = p->parent_) e += p->localEuler_;
+    return e;
+}
+
+void Transform::SetEulerAngles(Vector3 world) {
+    Vector3 parentEuler = parent_ ? parent_->eulerAngles() : Vector3{};
+    localEuler_ = world - parentEuler;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::Scale(s, p->localScale_);
+    return s;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const { return WorldMatrix(this).Apply(local); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldMatrix(this).InverseApply(world); }
+Vector3 Transform::TransformVector(Vector3 local) const { return WorldMatrix(this).ApplyVector(local); }
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(this))) {
+        ENG_ASSERT(false, "Transform::SetParent: a transform cannot become a child of its own subtree");
+        return;
+    }
+    Vector3 worldPos = position();
+    Vector3 worldEuler = eulerAngles();
+    Vector3 worldScale = lossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetEulerAngles(worldEuler);
+        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
+        auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
+        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    }
+    gameObject->OnParentChanged();
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Debug::LogError("transform.child", "GetChild(" + std::to_string(index) + ") out of range on " + name());
+        return nullptr;
+    }
+    return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty() && cur) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (c->name() == part) {
+                next = c;
+                break;
+            }
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(cur);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& sib = parent_->children_;
+    std::erase(sib, this);
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(parent_->childCount());
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == other) return true;
+    return false;
+}
+
+}  // namespace eng

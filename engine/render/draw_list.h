@@ -1,0 +1,42 @@
+#pragma once
+// What one frame draws, in paint order, in screen pixels (origin bottom-left). The render system
+// and the UI fill it; a render device (headless counter or SDL window) consumes it.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+struct Vertex {
+    Vector2 position;  // screen pixels
+    Vector2 uv;        // 0..1 in the texture
+    Color color;
+};
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct DrawCommand {
+    enum class Kind { Triangles, Text };
+    Kind kind = Kind::Triangles;
+    std::string texture;            // sprite texture name; empty = untextured
+    std::vector<Vertex> vertices;   // triangle list (3 per triangle)
+    // Text
+    std::string text;               // UTF-8
+    float fontSize = 32;            // pixels
+    Color color;
+    Rect box;                       // screen pixels
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool bold = false;
+    Color outline = Color::clear();
+};
+
+struct DrawList {
+    std::vector<DrawCommand> commands;
+    Color clearColor{0.1f, 0.1f, 0.15f, 1};
+    void Clear() { commands.clear(); }
+    // Two triangles for a quad given its corners bottom-left, top-left, top-right, bottom-right.
+    void AddQuad(const std::string& texture, const Vector2 corners[4], const Vector2 uvMin, const Vector2 uvMax, Color color);
+};
+
+}  // namespace eng
