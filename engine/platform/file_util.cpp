@@ -1,0 +1,140 @@
+#include "engine/platform/file_util.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/debug.h"
+#include "engine/platform/date_time.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteFully(int fd, std::string_view text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; failure here is not worth failing the save for.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string TempName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+bool FailWrite(const std::string& path, const std::string& temp, int fd) {
+    std::string why = ErrnoText();
+    if (fd >= 0) ::close(fd);
+    if (!temp.empty()) ::unlink(temp.c_str());
+    Debug::LogError("file.write_failed", "could not write " + path + ": " + why);
+    return false;
+}
+
+std::string Stamp() {
+    DateTime now = DateTime::Now();
+    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(),
+                       now.Second());
+}
+
+}  // namespace
+
+std::optional<std::string> FileUtil::ReadAll(const std::string& path, size_t maxBytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Debug::LogError("file.read_failed", "could not open " + path + ": " + ErrnoText());
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Debug::LogError("file.read_failed", "could not read " + path + ": " + ErrnoText());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            Debug::LogError("file.too_large", path + " is larger than " + std::to_string(maxBytes) + " bytes");
+            ::close(fd);
+            return std::nullopt;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool FileUtil::WriteAtomic(const std::string& path, std::string_view text) {
+    std::string temp = TempName(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return FailWrite(path, {}, -1);
+    if (!WriteFully(fd, text) || ::fsync(fd) != 0) return FailWrite(path, temp, fd);
+    if (::close(fd) != 0) return FailWrite(path, temp, -1);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return FailWrite(path, temp, -1);
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+std::optional<std::string> FileUtil::MoveAside(const std::string& path, std::string_view reason) {
+    std::string base = path + "." + std::string(reason) + "-" + Stamp();
+    std::string target = base;
+    for (int i = 1; Exists(target) && i < 1000; ++i) target = base + "-" + std::to_string(i);
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        Debug::LogError("file.move_failed", "could not move " + path + " aside: " + ErrnoText());
+        return std::nullopt;
+    }
+    return target;
+}
+
+bool FileUtil::Exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool FileUtil::EnsureDir(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (fs::is_directory(path, ec)) return true;
+    Debug::LogError("file.mkdir_failed", "could not create folder " + path);
+    return false;
+}
+
+std::string FileUtil::Join(std::string_view folder, std::string_view name) {
+    while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+    std::string out(folder);
+    if (out.empty()) return std::string(name);
+    if (out.back() != '/') out += '/';
+    out += name;
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+// File access for saves: whole-file reads with a size cap, atomic replacement, and moving a bad
+// file aside instead of deleting it. Failures log a coded error and leave the old file intact.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class FileUtil {
+public:
+    static constexpr size_t kMaxReadBytes = 16u << 20;
+
+    // Null when missing, unreadable or larger than maxBytes (the last two are logged).
+    static std::optional<std::string> ReadAll(const std::string& path, size_t maxBytes = kMaxReadBytes);
+    // Writes a temporary file in the same folder, syncs it and renames it over path.
+    static bool WriteAtomic(const std::string& path, std::string_view text);
+    // Renames path to "<path>.<reason>-YYYYMMDD-HHMMSS" (with a counter when taken); the new path, or
+    // null when the rename failed.
+    static std::optional<std::string> MoveAside(const std::string& path, std::string_view reason);
+    static bool Exists(const std::string& path);
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool EnsureDir(const std::string& path);
+    // path joined to name with exactly one '/'.
+    static std::string Join(std::string_view folder, std::string_view name);
+};
+
+}  // namespace eng

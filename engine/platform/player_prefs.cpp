@@ -1,0 +1,154 @@
+#include "engine/platform/player_prefs.h"
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/core/debug.h"
+#include "engine/platform/application.h"
+#include "engine/platform/file_util.h"
+#include "engine/platform/json_mapper.h"
+
+namespace eng {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using json = nlohmann::json;
+
+constexpr const char* kSections[] = {"int", "float", "string"};
+
+struct Store {
+    std::mutex mutex;  // the ad reward and analytics threads read keys too
+    bool loaded = false;
+    uint64_t generation = 0;  // of the data folder setting the values came from
+    std::string path;
+    std::map<std::string, Value> values;
+};
+Store& S() {
+    static Store s;
+    return s;
+}
+
+std::string PrefsPath() { return FileUtil::Join(Application::persistentDataPath(), PlayerPrefs::kFileName); }
+
+void AddEntry(Store& s, int section, const std::string& key, const json& v) {
+    if (section == 0 && v.is_number_integer() && v.get<int64_t>() == v.get<int>())
+        s.values[key] = v.get<int>();
+    else if (section == 1 && v.is_number())
+        s.values[key] = static_cast<float>(v.get<double>());
+    else if (section == 2 && v.is_string())
+        s.values[key] = v.get<std::string>();
+    else
+        Debug::LogWarning("prefs.entry", "preference \"" + key + "\" has the wrong type in the file and is dropped");
+}
+
+bool Parse(Store& s, const std::string& text) {
+    auto parsed = JsonMapper::Parse(text, nullptr);
+    if (!parsed || !parsed->is_object()) return false;
+    const json& doc = *parsed;
+    for (int section = 0; section < 3; ++section) {
+        auto it = doc.find(kSections[section]);
+        if (it == doc.end()) continue;
+        if (!it->is_object()) return false;
+        for (auto& [key, v] : it->items()) AddEntry(s, section, key, v);
+    }
+    return true;
+}
+
+void MoveCorrupt(const std::string& path) {
+    auto aside = FileUtil::MoveAside(path, "corrupt");
+    Debug::LogError("prefs.corrupt", "the preference file does not parse; it was moved to " +
+                                         aside.value_or("(could not move)") + " and defaults are used");
+}
+
+// Reads the file when first needed, and again when the data folder has changed.
+Store& Loaded() {
+    Store& s = S();
+    uint64_t generation = Application::persistentDataPathGeneration();
+    if (s.loaded && s.generation == generation) return s;
+    std::string path = PrefsPath();
+    if (s.loaded && s.path == path) {
+        s.generation = generation;
+        return s;
+    }
+    s.values.clear();
+    s.loaded = true;
+    s.generation = generation;
+    s.path = path;
+    auto text = FileUtil::ReadAll(path);
+    if (!text) return s;
+    if (!Parse(s, *text)) {
+        s.values.clear();
+        MoveCorrupt(path);
+    }
+    return s;
+}
+
+std::string Serialize(const Store& s) {
+    json doc = {{"int", json::object()}, {"float", json::object()}, {"string", json::object()}};
+    for (auto& [key, v] : s.values) {
+        // A float is stored as the exact double it widens to, so it reads back bit for bit.
+        if (auto* i = std::get_if<int>(&v)) doc["int"][key] = *i;
+        else if (auto* f = std::get_if<float>(&v)) doc["float"][key] = static_cast<double>(*f);
+        else doc["string"][key] = std::get<std::string>(v);
+    }
+    return doc.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+template <class T>
+T Get(const std::string& key, T fallback) {
+    std::lock_guard lock(S().mutex);
+    auto& values = Loaded().values;
+    auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    const T* v = std::get_if<T>(&it->second);
+    return v ? *v : fallback;
+}
+
+template <class T>
+void Set(const std::string& key, T value) {
+    std::lock_guard lock(S().mutex);
+    Loaded().values[key] = std::move(value);
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set<int>(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    std::lock_guard lock(S().mutex);
+    return Loaded().values.count(key) > 0;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    std::lock_guard lock(S().mutex);
+    Loaded().values.erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    std::lock_guard lock(S().mutex);
+    Loaded().values.clear();
+}
+
+bool PlayerPrefs::Save() {
+    std::lock_guard lock(S().mutex);
+    Store& s = Loaded();
+    return FileUtil::WriteAtomic(s.path, Serialize(s));
+}
+
+void PlayerPrefs::Reset() {
+    std::lock_guard lock(S().mutex);
+    S().values.clear();
+    S().loaded = false;
+    S().path.clear();
+}
+
+}  // namespace eng
