@@ -120,7 +120,8 @@ private:
     void Wake(Component* c);
     template <class F>
     void ForEachSystem(F&& f) {
-        for (EngineSystem* s : orderedSystems_) f(*s);
+        // By index: a step may create a system, which grows the list.
+        for (size_t i = 0; i < orderedSystems_.size(); ++i) f(*orderedSystems_[i]);
     }
 
     std::vector<std::unique_ptr<GameObject>> objects_;

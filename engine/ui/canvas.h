@@ -1,0 +1,40 @@
+#pragma once
+// Root of a UI tree. An overlay canvas maps its units straight to screen pixels: its rectangle is
+// kept at screen size / scaleFactor, scaled by scaleFactor, centred on the screen.
+#include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
+#include "engine/ui/ui_camera.h"
+
+namespace eng {
+
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    float scaleFactor = 1;             // written by a CanvasScaler
+    float referencePixelsPerUnit = 100;
+    UICamera worldCamera;              // world space; empty uses UICamera::Main()
+
+    void Awake() override;
+    void OnEnable() override;
+
+    RectTransform* rectTransform() const;
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+
+    // Canvas world space to screen pixels and back, through the root canvas.
+    Vector2 WorldToScreen(Vector3 world) const;
+    Vector3 ScreenToWorld(Vector2 screen) const;
+
+    // Sizes an overlay root to the screen (applies the scaler first).
+    void FitToScreen();
+    // Runs every canvas's pending layout now.
+    static void ForceUpdateCanvases();
+
+private:
+    const UICamera& Camera() const;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#include "engine/ui/canvas_walker.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask_2d.h"
+
+namespace eng {
+
+void CanvasWalker::Walk(const Canvas& canvas, const Visit& visit) {
+    UIDrawContext ctx;
+    ctx.canvas = &canvas;
+    WalkNode(*canvas.transform(), ctx, visit);
+}
+
+void CanvasWalker::ApplyGroups(const GameObject& go, UIDrawContext& ctx) {
+    for (auto* g : go.GetComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        if (g->ignoreParentGroups) {
+            ctx.alpha = 1;
+            ctx.blocksRaycasts = ctx.interactable = true;
+        }
+        ctx.alpha *= g->alpha;
+        ctx.blocksRaycasts = ctx.blocksRaycasts && g->blocksRaycasts;
+        ctx.interactable = ctx.interactable && g->interactable;
+    }
+    if (auto* m = go.GetComponent<RectMask2D>(); m && m->enabled())
+        if (auto* rt = go.rectTransform()) ctx.Clip(ctx.ScreenBounds(*rt));
+}
+
+void CanvasWalker::WalkNode(const Transform& t, UIDrawContext ctx, const Visit& visit) {
+    const GameObject& go = *t.gameObject;
+    if (!go.activeInHierarchy()) return;
+    ApplyGroups(go, ctx);
+    for (auto& c : go.components())
+        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) visit(*g, ctx);
+    for (Transform* child : t.children()) WalkNode(*child, ctx, visit);
+}
+
+}  // namespace eng

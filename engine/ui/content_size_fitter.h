@@ -1,0 +1,20 @@
+#pragma once
+// Resizes its own rectangle to the size its layout sources ask for.
+#include "engine/core/component.h"
+
+namespace eng {
+
+class ContentSizeFitter : public Component {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void SetLayoutHorizontal() { Fit(0); }
+    void SetLayoutVertical() { Fit(1); }
+
+private:
+    void Fit(int axis);
+};
+
+}  // namespace eng

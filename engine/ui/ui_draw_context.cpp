@@ -1,0 +1,55 @@
+#include "engine/ui/ui_draw_context.h"
+
+#include <algorithm>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/triangle_clipper.h"
+
+namespace eng {
+
+Vector2 UIDrawContext::ToScreen(const Transform& t, Vector2 local) const {
+    Vector3 world = t.TransformPoint(local);
+    return canvas ? canvas->WorldToScreen(world) : Vector2(world);
+}
+
+Rect UIDrawContext::ScreenBounds(const RectTransform& rt) const {
+    Rect r = rt.rect();
+    Vector2 c[4] = {ToScreen(rt, {r.xMin(), r.yMin()}), ToScreen(rt, {r.xMin(), r.yMax()}),
+                    ToScreen(rt, {r.xMax(), r.yMax()}), ToScreen(rt, {r.xMax(), r.yMin()})};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vector2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void UIDrawContext::Clip(Rect r) {
+    if (clipping) {
+        float x0 = std::max(clip.xMin(), r.xMin()), y0 = std::max(clip.yMin(), r.yMin());
+        float x1 = std::min(clip.xMax(), r.xMax()), y1 = std::min(clip.yMax(), r.yMax());
+        r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    clip = r;
+    clipping = true;
+}
+
+void UIDrawContext::AddTriangles(DrawList& list, const std::string& texture, std::vector<Vertex> verts,
+                                 const Transform& t) const {
+    for (Vertex& v : verts) {
+        v.position = ToScreen(t, v.position);
+        v.color.a *= alpha;
+    }
+    if (clipping) {
+        std::vector<Vertex> clipped;
+        TriangleClipper::Clip(verts, clip, clipped);
+        verts.swap(clipped);
+    }
+    if (verts.empty()) return;
+    DrawCommand cmd;
+    cmd.texture = texture;
+    cmd.vertices = std::move(verts);
+    list.commands.push_back(std::move(cmd));
+}
+
+}  // namespace eng

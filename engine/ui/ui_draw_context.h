@@ -1,0 +1,31 @@
+#pragma once
+// What a graphic inherits from the objects above it while a canvas is walked: the canvas that
+// maps it to the screen, the group alpha and gates, and the mask clip in screen pixels.
+#include <string>
+#include <vector>
+
+#include "engine/core/rect_transform.h"
+#include "engine/render/draw_list.h"
+
+namespace eng {
+
+class Canvas;
+
+struct UIDrawContext {
+    const Canvas* canvas = nullptr;
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    bool interactable = true;
+    bool clipping = false;
+    Rect clip{};
+
+    Vector2 ToScreen(const Transform& t, Vector2 local) const;
+    // Axis-aligned screen box of a rectangle.
+    Rect ScreenBounds(const RectTransform& rt) const;
+    bool InsideClip(Vector2 screen) const { return !clipping || clip.Contains(screen); }
+    void Clip(Rect screenRect);
+    // Maps triangles given in t's local space to the screen, clips them and appends one command.
+    void AddTriangles(DrawList& list, const std::string& texture, std::vector<Vertex> verts, const Transform& t) const;
+};
+
+}  // namespace eng

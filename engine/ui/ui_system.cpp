@@ -1,0 +1,78 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walker.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_rebuilder.h"
+
+namespace eng {
+namespace {
+void CollectCanvases(Transform* t, std::vector<Canvas*>& out) {
+    GameObject* go = t->gameObject;
+    if (!go->activeInHierarchy()) return;
+    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) {
+        out.push_back(c);  // nested canvases draw inline with their root
+        return;
+    }
+    for (Transform* child : t->children()) CollectCanvases(child, out);
+}
+}  // namespace
+
+UISystem& UISystem::Get() { return Engine::Get().System<UISystem>(); }
+
+void UISystem::OnPreUpdate() { events_.Process(Engine::Get().input); }
+
+void UISystem::OnLayout() { UpdateCanvases(); }
+
+// Runs before the render system (lower order), so the overlay is in place for its paint.
+void UISystem::OnRender() {
+    auto* render = Engine::Get().FindSystem<RenderSystem>();
+    if (!render || render == overlayOwner_) return;
+    overlayOwner_ = render;
+    render->SetOverlay([this](DrawList& list) { AppendUI(list); });
+}
+
+std::vector<Canvas*> UISystem::RootCanvases() const {
+    Engine& e = Engine::Get();
+    std::vector<Canvas*> out;
+    for (Scene* scene : {&e.activeScene(), &e.persistentScene()})
+        for (GameObject* root : e.RootObjects(scene)) CollectCanvases(root->transform(), out);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay, bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        if (aOverlay != bOverlay) return bOverlay;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return out;
+}
+
+void UISystem::UpdateCanvases() {
+    for (Canvas* c : RootCanvases()) {
+        c->FitToScreen();
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    }
+}
+
+void UISystem::AppendUI(DrawList& list) const {
+    for (Canvas* c : RootCanvases())
+        CanvasWalker::Walk(*c, [&list](const Graphic& g, const UIDrawContext& ctx) { g.Append(list, ctx); });
+}
+
+GameObject* UISystem::Raycast(Vector2 screen) const {
+    auto canvases = RootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        GameObject* top = nullptr;
+        // Later graphics draw over earlier ones, so the last hit in drawing order wins.
+        CanvasWalker::Walk(**it, [&](const Graphic& g, const UIDrawContext& ctx) {
+            if (g.Raycast(screen, ctx)) top = g.gameObject;
+        });
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+// The UI's part of the frame: pointer events before the per-frame hooks, canvas fitting and
+// layout in the layout step, and the canvases' geometry for the render system, which paints it
+// after the world (AppendUI, installed as the render system's overlay).
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/event_system.h"
+
+namespace eng {
+
+class Canvas;
+class GameObject;
+
+class UISystem : public EngineSystem {
+public:
+    static UISystem& Get();
+
+    void OnPreUpdate() override;
+    void OnLayout() override;
+    void OnRender() override;
+
+    // Fits overlay canvases to the screen and runs every canvas's layout.
+    void UpdateCanvases();
+    // Appends every active canvas, lowest sorting order first, in screen pixels.
+    void AppendUI(DrawList& list) const;
+    // The topmost raycast target under a screen point, or null.
+    GameObject* Raycast(Vector2 screen) const;
+    // Active root canvases in drawing order: world space first, then by sorting order, then
+    // hierarchy order.
+    std::vector<Canvas*> RootCanvases() const;
+
+    EventSystem& eventSystem() { return events_; }
+
+private:
+    EventSystem events_;
+    const EngineSystem* overlayOwner_ = nullptr;
+};
+
+}  // namespace eng
