@@ -1,0 +1,20 @@
+#include "ads/threaded_callback.h"
+
+void ThreadedCallback::AddCallback(Callback callback) {
+    std::lock_guard lock(lockObject);
+    callbackQueue.push_back(std::move(callback));
+}
+
+void ThreadedCallback::ImplementRewardCallBack() {
+    {
+        std::lock_guard lock(lockObject);
+        executedCallbacks.insert(executedCallbacks.end(), std::make_move_iterator(callbackQueue.begin()),
+                                 std::make_move_iterator(callbackQueue.end()));
+        callbackQueue.clear();
+    }
+    // Outside the lock, so a callback may queue another one; moved out so a nested drain is safe.
+    auto running = std::move(executedCallbacks);
+    executedCallbacks.clear();
+    for (auto& callback : running)
+        if (callback) callback();
+}
