@@ -22,6 +22,11 @@ public:
     // World-space corners: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 out[4]) const;
 
+    Tween DOAnchorPos(Vector2 end, float duration, bool snapping = false);
+    Tween DOAnchorPosX(float end, float duration, bool snapping = false);
+    Tween DOAnchorPosY(float end, float duration, bool snapping = false);
+    Tween DOSizeDelta(Vector2 end, float duration, bool snapping = false);
+
 private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;

@@ -6,6 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tween.h"
 
 namespace eng {
 
@@ -45,6 +47,39 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
+
+    // Tween shortcuts; each targets this transform (defined with the tween library).
+    Tween DOMove(Vector3 end, float duration, bool snapping = false);
+    Tween DOMoveX(float end, float duration, bool snapping = false);
+    Tween DOMoveY(float end, float duration, bool snapping = false);
+    Tween DOMoveZ(float end, float duration, bool snapping = false);
+    Tween DOLocalMove(Vector3 end, float duration, bool snapping = false);
+    Tween DOLocalMoveX(float end, float duration, bool snapping = false);
+    Tween DOLocalMoveY(float end, float duration, bool snapping = false);
+    Tween DOLocalMoveZ(float end, float duration, bool snapping = false);
+    Tween DOScale(float end, float duration);
+    Tween DOScale(Vector3 end, float duration);
+    Tween DOScaleX(float end, float duration);
+    Tween DOScaleY(float end, float duration);
+    Tween DOScaleZ(float end, float duration);
+    Tween DORotate(Vector3 endEuler, float duration);
+    Tween DOLocalRotate(Vector3 endEuler, float duration);
+    Sequence DOJump(Vector3 end, float power, int numJumps, float duration, bool snapping = false);
+    Sequence DOLocalJump(Vector3 end, float power, int numJumps, float duration, bool snapping = false);
+    Tween DOShakePosition(float duration, float strength = 1, int vibrato = 10, float randomness = 90,
+                          bool snapping = false, bool fadeOut = true);
+    Tween DOShakePosition(float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
+                          bool snapping = false, bool fadeOut = true);
+    Tween DOShakeScale(float duration, float strength = 1, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    Tween DOShakeScale(float duration, Vector3 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    Tween DOShakeRotation(float duration, float strength = 90, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    Tween DOPunchPosition(Vector3 punch, float duration, int vibrato = 10, float elasticity = 1, bool snapping = false);
+    Tween DOPunchScale(Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    Tween DOPunchRotation(Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    Tween DOPath(std::vector<Vector3> waypoints, float duration);
+    Tween DOLocalPath(std::vector<Vector3> waypoints, float duration);
+    int DOKill(bool complete = false);
+    int DOComplete();
 
 protected:
     Vector3 TransformPointFromParent(Vector3 local) const;
