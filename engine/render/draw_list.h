@@ -34,9 +34,29 @@ struct DrawCommand {
 struct DrawList {
     std::vector<DrawCommand> commands;
     Color clearColor{0.1f, 0.1f, 0.15f, 1};
-    void Clear() { commands.clear(); }
+    // Keeps the commands' buffers for reuse, so a steady frame allocates nothing.
+    void Clear();
     // Two triangles for a quad given its corners bottom-left, top-left, top-right, bottom-right.
     void AddQuad(const std::string& texture, const Vector2 corners[4], const Vector2 uvMin, const Vector2 uvMax, Color color);
+    // A fresh command at the end, reusing a buffer from an earlier frame when there is one.
+    DrawCommand& Add(DrawCommand::Kind kind);
+    // Triangles for texture: extends the last command when it draws the same texture, else adds one.
+    DrawCommand& Triangles(const std::string& texture);
+    size_t triangleCount() const;
+
+    // Refilling in place: after Rewind, Add and Triangles overwrite the previous frame's commands
+    // one by one; Trim drops whatever was not overwritten. Between the two only Add and
+    // Triangles may touch the list.
+    void Rewind();
+    void Trim();
+
+private:
+    DrawCommand& Last() { return commands[rewinding_ ? cursor_ - 1 : commands.size() - 1]; }
+    size_t used() const { return rewinding_ ? cursor_ : commands.size(); }
+
+    std::vector<DrawCommand> spare_;
+    size_t cursor_ = 0;
+    bool rewinding_ = false;
 };
 
 }  // namespace eng

@@ -8,6 +8,9 @@ class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
     virtual void Submit(const DrawList& list) = 0;
+    // The list last submitted is about to be destroyed with its render system; a device that
+    // kept a reference to it must copy what it still needs.
+    virtual void ListReleased(const DrawList& /*list*/) {}
     // Size in pixels of a text line, for layout; devices without fonts estimate it.
     virtual Vector2 MeasureText(const std::string& text, float fontSize) const {
         return {fontSize * 0.55f * static_cast<float>(text.size()), fontSize * 1.2f};

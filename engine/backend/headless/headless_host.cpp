@@ -2,12 +2,22 @@
 
 #include <cmath>
 
+#include "engine/render/render_system.h"
+
 namespace eng {
 
 HeadlessHost::HeadlessHost(Engine& engine, Vector2 screenSize) : engine_(engine) {
     engine_.screenSize = screenSize;
     // Real time follows the virtual clock, so time-independent tweens stay deterministic.
     engine_.clock.realtime = [this] { return Clock::ToSeconds(engine_.clock.unscaledTime); };
+    engine_.System<RenderSystem>().SetDevice(&device_);
+}
+
+HeadlessHost::~HeadlessHost() {
+    // The engine may outlive the host; it must not keep drawing into a device that is gone.
+    // (An engine already gone is no longer current, and is left alone.)
+    if (Engine::current() != &engine_) return;
+    if (RenderSystem* rs = engine_.FindSystem<RenderSystem>(); rs && rs->device() == &device_) rs->SetDevice(nullptr);
 }
 
 void HeadlessHost::StepFrames(int frames) {

@@ -2,6 +2,7 @@
 // Runs the engine without a window: fixed 60 Hz steps on a virtual clock and scripted input.
 #include <cstdint>
 
+#include "engine/backend/headless/headless_device.h"
 #include "engine/core/engine.h"
 
 namespace eng {
@@ -9,6 +10,9 @@ namespace eng {
 class HeadlessHost {
 public:
     explicit HeadlessHost(Engine& engine, Vector2 screenSize = {1080, 1920});
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     void StepFrames(int frames);
     void StepSeconds(double seconds);
@@ -22,9 +26,12 @@ public:
 
     static constexpr double kFrame = 1.0 / 60;
     Engine& engine() { return engine_; }
+    // What the last frame drew.
+    HeadlessDevice& device() { return device_; }
 
 private:
     Engine& engine_;
+    HeadlessDevice device_;
     Vector2 last_{};
 };
 

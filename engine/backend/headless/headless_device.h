@@ -1,0 +1,36 @@
+#pragma once
+// A render device without a screen: counts what each frame draws and shows the last frame's
+// list, so tests and the headless driver can ask what is on screen. The list is read where the
+// render system keeps it (no copy per frame); it is copied only when that system goes away.
+#include <string>
+#include <string_view>
+
+#include "engine/render/render_device.h"
+
+namespace eng {
+
+class HeadlessDevice : public RenderDevice {
+public:
+    void Submit(const DrawList& list) override;
+    void ListReleased(const DrawList& list) override;
+
+    const DrawList& lastList() const { return *last_; }
+    uint64_t framesSubmitted() const { return frames_; }
+    uint64_t commandsSubmitted() const { return commands_; }
+    size_t lastCommandCount() const { return last_->commands.size(); }
+    size_t lastTriangleCount() const { return last_->triangleCount(); }
+
+    // Text commands of the last frame that contain the fragment.
+    bool HasText(std::string_view fragment) const;
+    int CountText(std::string_view fragment) const;
+    // Triangle commands of the last frame that draw this texture.
+    int CountTexture(std::string_view texture) const;
+
+private:
+    DrawList kept_;
+    const DrawList* last_ = &kept_;
+    uint64_t frames_ = 0;
+    uint64_t commands_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// An orthographic world camera looking along +Z. orthographicSize is half the view height in
+// world units; the width follows the screen's aspect. Cameras paint in depth order.
+#include "engine/core/component.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/math.h"
+#include "engine/physics/ray.h"
+#include "engine/render/affine2d.h"
+
+namespace eng {
+
+class RenderSystem;
+
+class Camera : public Component {
+public:
+    enum class ClearFlags { SolidColor, Depth, Nothing };
+
+    Camera();
+    ~Camera() override;
+
+    bool orthographic = true;
+    float orthographicSize = 5;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
+    ClearFlags clearFlags = ClearFlags::SolidColor;
+    float depth = -1;
+    int cullingMask = LayerMask::Everything;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000;
+
+    // The enabled camera tagged "MainCamera", else the first enabled one; null when none.
+    static Camera* main();
+
+    float aspect() const;
+    Vector2 pixelSize() const;
+    // Pixels (origin bottom-left) <-> world. z of a screen point is the distance in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Ray ScreenPointToRay(Vector3 screen) const;
+    // False for a camera that cannot show anything (zero size or zero screen).
+    bool CanProject() const;
+    // World to pixels for the render pass.
+    Affine2D WorldToScreenMatrix() const;
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
+
+private:
+    friend class RenderSystem;
+    RenderSystem* system_ = nullptr;
+    uint64_t sequence_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#pragma once
+// Paints the world: every enabled renderer of an active object, for each camera in depth order,
+// sorted by (sorting layer, order in layer, distance from the camera, creation order); then the
+// overlay (the UI) on top; then hands the list to the device. Buffers are kept between frames
+// so a steady scene allocates nothing.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/render/affine2d.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_context.h"
+#include "engine/render/render_device.h"
+
+namespace eng {
+
+class Camera;
+class Renderer;
+
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    void OnRender() override;
+    int order() const override { return 100; }
+
+    void SetDevice(RenderDevice* device) { device_ = device; }
+    RenderDevice* device() const { return device_; }
+    // Appends what paints above every camera: the UI system installs itself here.
+    void SetOverlay(std::function<void(DrawList&)> overlay) { overlay_ = std::move(overlay); }
+
+    // Fills the draw list for the current state without submitting it.
+    void BuildFrame();
+    const DrawList& drawList() const { return list_; }
+    const RenderStats& stats() const { return stats_; }
+
+    Camera* mainCamera() const;
+    // Enabled cameras of active objects, in paint order.
+    const std::vector<Camera*>& activeCameras();
+
+    // Registration, called by renderers, cameras and sorting groups as they come and go.
+    void Add(Renderer* r);
+    void Remove(Renderer* r);
+    void Add(Camera* c);
+    void Remove(Camera* c);
+    void AddSortingGroup() { ++sortingGroups_; }
+    void RemoveSortingGroup() { --sortingGroups_; }
+
+private:
+    struct SortKey {
+        uint64_t outer = 0, outerSeq = 0, inner = 0, innerSeq = 0;
+        bool operator<(const SortKey& o) const;
+    };
+    struct Item {
+        SortKey key;
+        Renderer* renderer;
+        int layer;
+        bool visible;
+        Affine2D world;
+    };
+
+    void CollectRenderers();
+    SortKey KeyOf(const Renderer& r, float z) const;
+    void PaintCamera(const Camera& camera);
+    void Compact();
+
+    std::vector<Renderer*> renderers_;  // creation order; null where removed
+    std::vector<Camera*> cameras_;
+    std::vector<Camera*> activeCameras_;
+    std::vector<Item> items_;
+    bool dirty_ = false;
+    bool membershipChanged_ = false;
+    int sortingGroups_ = 0;
+    bool warnedNoCamera_ = false;
+
+    DrawList list_;
+    RenderStats stats_;
+    RenderDevice* device_ = nullptr;
+    std::function<void(DrawList&)> overlay_;
+};
+
+}  // namespace eng
