@@ -1,0 +1,52 @@
+#include "engine/backend/sdl/font_cache.h"
+
+#include <algorithm>
+
+#include "engine/backend/sdl/font_locator.h"
+#include "engine/core/debug.h"
+
+namespace eng {
+
+FontCache::FontCache() : regularPath_(FontLocator::Find(false)), boldPath_(FontLocator::Find(true)) {
+    if (regularPath_.empty()) regularPath_ = boldPath_;
+    if (boldPath_.empty()) {
+        boldPath_ = regularPath_;
+        fakeBold_ = true;
+    }
+    if (regularPath_.empty())
+        Debug::LogWarning("render.font_missing", "no TrueType font found (install fonts-dejavu-core); text is not drawn");
+}
+
+FontCache::~FontCache() {
+    // After TTF_Quit the faces are gone with the library; closing them then would crash.
+    if (TTF_WasInit() == 0) return;
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* FontCache::Get(int pixelSize, bool bold, int outline) {
+    if (!available()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto key = std::make_tuple(pixelSize, bold, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = Open(pixelSize, bold, outline);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+TTF_Font* FontCache::Open(int pixelSize, bool bold, int outline) {
+    const std::string& file = bold ? boldPath_ : regularPath_;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        if (!warned_) Debug::LogWarning("render.font_open", fmt::format("cannot open font {}: {}", file, TTF_GetError()));
+        warned_ = true;
+        return nullptr;
+    }
+    if (bold && fakeBold_) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    return font;
+}
+
+}  // namespace eng

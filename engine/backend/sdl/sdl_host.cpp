@@ -1,0 +1,264 @@
+#include "engine/backend/sdl/sdl_host.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/debug.h"
+
+namespace eng {
+namespace {
+
+constexpr double kScreenshotStep = 1.0 / 60;
+constexpr const char* kHeadlessHint = "use --screenshot FILE, or the headless driver linkhome-cli";
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
+SdlHost::SdlHost(Engine& engine, AppOptions options, std::string title)
+    : engine_(engine), options_(std::move(options)), title_(std::move(title)) {}
+
+SdlHost::~SdlHost() {
+    audio_.Close();
+    device_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    engine_.clock.realtime = nullptr;  // it reads our counter
+    if (sdlStarted_) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+std::string SdlHost::SpritesDir() {
+    if (const char* dir = std::getenv("LINKHOME_SPRITE_DIR"); dir && *dir) return dir;
+    return std::string(LINKHOME_GEN_DIR) + "/sprites";
+}
+
+std::string SdlHost::DisplayProblem() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // An explicit driver choice (kmsdrm, offscreen, ...) is the user's call.
+    if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !EnvSet("SDL_VIDEODRIVER"))
+        return std::string("No display found (DISPLAY/WAYLAND_DISPLAY unset): ") + kHeadlessHint;
+#endif
+    return {};
+}
+
+bool SdlHost::Open() {
+    if (offscreen()) return StartSdl() && OpenOffscreen();
+    if (std::string problem = DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return false;
+    }
+    return StartSdl() && OpenWindow();
+}
+
+bool SdlHost::StartSdl() {
+    // The dummy driver needs no display and the software renderer needs no GPU.
+    if (offscreen()) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Cannot start the display (%s): %s\n", SDL_GetError(), kHeadlessHint);
+        return false;
+    }
+    sdlStarted_ = true;
+    if (TTF_Init() != 0) Debug::LogWarning("render.ttf_init", fmt::format("text disabled: {}", TTF_GetError()));
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Debug::LogWarning("render.img_init", fmt::format("PNG support missing: {}", IMG_GetError()));
+    startCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+bool SdlHost::OpenOffscreen() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+        std::fprintf(stderr, "Cannot create the offscreen surface %dx%d: %s\n", options_.width, options_.height,
+                     SDL_GetError());
+        return false;
+    }
+    device_ = std::make_unique<SdlRenderDevice>(renderer_, SpritesDir());
+    engine_.screenSize = {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+    // Real time follows the virtual clock, so time-independent animations settle the same way.
+    engine_.clock.realtime = [this] { return Clock::ToSeconds(engine_.clock.unscaledTime); };
+    return true;
+}
+
+void SdlHost::FitWindowToDisplay(int& w, int& h) const {
+    SDL_Rect usable{};
+    if (options_.sizeGiven || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    // Keep the portrait shape on short desktop screens.
+    int maxH = usable.h * 9 / 10;
+    if (h > maxH) {
+        w = w * maxH / h;
+        h = maxH;
+    }
+}
+
+bool SdlHost::OpenWindow() {
+    int w = options_.width, h = options_.height;
+    FitWindowToDisplay(w, h);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::fprintf(stderr, "Cannot open a window (%s): %s\n", SDL_GetError(), kHeadlessHint);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::fprintf(stderr, "Cannot create a renderer (%s): %s\n", SDL_GetError(), kHeadlessHint);
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    device_ = std::make_unique<SdlRenderDevice>(renderer_, SpritesDir());
+    UpdateSizes();
+    engine_.clock.realtime = [this] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+               static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    return true;
+}
+
+void SdlHost::UpdateSizes() {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return;  // minimised: keep the last real size
+    translator_.SetSizes(ww, wh, dw, dh);
+    engine_.screenSize = {static_cast<float>(dw), static_cast<float>(dh)};
+}
+
+void SdlHost::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void SdlHost::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: Quit(); return;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e.window); return;
+        case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); return;
+        case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: device_->ForgetTextures(); return;
+        default: break;
+    }
+    if (auto input = translator_.Translate(e)) engine_.input.Push(*input);
+}
+
+void SdlHost::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SendApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SendApplicationFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            SetPaused(false);
+            UpdateSizes();
+            break;
+        default: break;
+    }
+}
+
+void SdlHost::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine_.SendApplicationPause(paused);
+    audio_.SetPaused(paused);
+}
+
+void SdlHost::Quit() {
+    quit_ = true;
+    if (quitSent_) return;
+    quitSent_ = true;
+    engine_.SendApplicationQuit();
+}
+
+int SdlHost::Run() {
+    if (!device_) return 1;
+    return offscreen() ? RunScreenshot() : RunWindow();
+}
+
+int SdlHost::RunWindow() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (!quit_ && !engine_.quitRequested) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        PumpEvents();
+        if (quit_) break;
+        if (paused_) {
+            SDL_WaitEventTimeout(nullptr, 100);  // minimised: no frames, little CPU
+            last = now;
+            continue;
+        }
+        engine_.Frame(static_cast<double>(now - last) / freq);
+        last = now;
+        device_->FinishFrame();
+        SDL_RenderPresent(renderer_);
+        Pace(now);
+    }
+    Quit();  // Application::Quit ends the loop without an SDL_QUIT
+    return 0;
+}
+
+// Sleeps out the rest of the frame at the target rate. With vsync the present has usually
+// waited already; the slack keeps a sleep from making it miss the next refresh, and still caps
+// the rate where vsync is not honoured (virtual displays, some drivers).
+void SdlHost::Pace(uint64_t frameStart) {
+    int target = engine_.targetFrameRate > 0 ? engine_.targetFrameRate : 60;
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    double elapsedMs = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000 / freq;
+    double budgetMs = 1000.0 / target - (vsync_ ? 2.0 : 0.0);
+    if (elapsedMs + 1 < budgetMs) SDL_Delay(static_cast<Uint32>(budgetMs - elapsedMs));
+}
+
+int SdlHost::RunScreenshot() {
+    int frames = std::max(1, options_.screenshotFrames());
+    device_->SetSkipDrawing(true);  // only the last frame is looked at
+    for (int i = 0; i < frames && !engine_.quitRequested; ++i) {
+        if (i == frames - 1) device_->SetSkipDrawing(false);
+        SDL_PumpEvents();
+        engine_.Frame(kScreenshotStep);
+    }
+    device_->SetSkipDrawing(false);
+    device_->FinishFrame();
+    SDL_RenderFlush(renderer_);
+    Quit();
+    return SaveScreenshot() ? 0 : 1;
+}
+
+bool SdlHost::SaveScreenshot() {
+    // Written beside the target and renamed, so a reader never sees half a PNG.
+    std::string tmp = options_.screenshot + ".tmp";
+    if (IMG_SavePNG(surface_, tmp.c_str()) != 0) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", options_.screenshot.c_str(), IMG_GetError());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, options_.screenshot, ec);
+    if (ec) {
+        std::fprintf(stderr, "Cannot write %s: %s\n", options_.screenshot.c_str(), ec.message().c_str());
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    std::printf("wrote %s (%dx%d)\n", options_.screenshot.c_str(), options_.width, options_.height);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+#include "engine/backend/sdl/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/debug.h"
+
+namespace eng {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string dir) : renderer_(renderer), dir_(std::move(dir)) {}
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+    for (auto& [name, tex] : textures_)
+        if (tex) SDL_DestroyTexture(tex);
+    textures_.clear();
+}
+
+SDL_Texture* TextureCache::Get(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* tex = Load(name);
+    textures_.emplace(name, tex);
+    return tex;
+}
+
+SDL_Texture* TextureCache::Load(const std::string& name) {
+    std::string path = dir_ + "/" + name + ".png";
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+    if (!tex) {
+        Debug::LogWarning("render.texture_missing", fmt::format("sprite '{}' not loaded ({}): {}", name, path, IMG_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);  // sprites are drawn scaled down
+    return tex;
+}
+
+}  // namespace eng
