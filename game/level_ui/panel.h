@@ -1,0 +1,16 @@
+#pragma once
+// Base of every pop-up panel: Show activates it and pops its frame in, Hide deactivates it.
+// Neither is virtual; a panel that needs more defines its own Show or Hide and callers call that.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+
+class Panel : public eng::Component {
+public:
+    eng::Ref<eng::Transform> frame;  // may be empty: the panel then just appears
+    float dua = 0.3f;
+
+    void Show();
+    void Hide();
+    bool isShown() const;
+};
