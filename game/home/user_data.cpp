@@ -1,0 +1,46 @@
+#include "home/user_data.h"
+
+#include "engine/platform/file_util.h"
+#include "home/json_mgr.h"
+#include "runtime/haptics.h"
+
+namespace {
+constexpr const char* kFileName = "UserData";
+}
+
+UserData::UserData()
+    : lastTime(eng::DateTime::Now()),
+      TaskfreshlastTime(lastTime),
+      shopRefreshTime(lastTime),
+      isFirstEnterLevel(static_cast<size_t>(maxLevel), true),
+      hascrown(static_cast<size_t>(maxLevel), false) {}
+
+int UserData::FlagIndex(int level) {
+    int slot = ((level % LEVEL_SLOTS) + LEVEL_SLOTS) % LEVEL_SLOTS;
+    if (slot == 0) slot = LEVEL_SLOTS;
+    return slot - 1;
+}
+
+std::string UserData::SavePath() { return JsonMgr::PrivatePath(kFileName); }
+
+void UserData::InitData() {
+    if (eng::FileUtil::Exists(SavePath())) return;
+    JsonMgr::Instance().SaveData(UserData(), kFileName, JsonType::Mapper);
+}
+
+UserData UserData::LoadData() {
+    InitData();
+    UserData data = JsonMgr::Instance().LoadData<UserData>(kFileName, JsonType::Mapper);
+    Haptics::SetOn(data.isHapticOn);
+    return data;
+}
+
+bool UserData::WriteData() const { return JsonMgr::Instance().SaveData(*this, kFileName, JsonType::Mapper); }
+
+void UserData::OnLoaded() {
+    auto pad = [](std::vector<bool>& flags, bool value) {
+        if (flags.size() < static_cast<size_t>(LEVEL_SLOTS)) flags.resize(LEVEL_SLOTS, value);
+    };
+    pad(isFirstEnterLevel, true);
+    pad(hascrown, false);
+}
