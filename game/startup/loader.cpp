@@ -1,0 +1,18 @@
+#include "startup/loader.h"
+
+#include <memory>
+
+#include "engine/platform/player_prefs.h"
+#include "home/user_data.h"
+#include "runtime/global.h"
+
+void Loader::LoadConfig() {
+    Global::Config::userdata = std::make_shared<UserData>(UserData::LoadData());
+    // The current room's table and its scene object join here once rooms exist.
+}
+
+void Loader::LoadPref() {
+    if (eng::PlayerPrefs::GetInt(INIT_KEY, 0) == 0) InitPref();
+}
+
+void Loader::InitPref() { eng::PlayerPrefs::SetInt(INIT_KEY, 1); }
