@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     art::AddHomeSprites(catalog);
     art::AddMetaSprites(catalog);
     art::AddBackgroundSprites(catalog);
+    art::AddSymbolSprites(catalog);
     std::string error;
     if (!catalog.WriteAll(options.outDir, options.scale, error) ||
         (!options.sheet.empty() && !art::ContactSheet::Write(catalog, options.sheet, error))) {

@@ -12,5 +12,6 @@ void AddUiSprites(SpriteCatalog& catalog);
 void AddHomeSprites(SpriteCatalog& catalog);
 void AddMetaSprites(SpriteCatalog& catalog);
 void AddBackgroundSprites(SpriteCatalog& catalog);
+void AddSymbolSprites(SpriteCatalog& catalog);
 
 }  // namespace art

@@ -1,0 +1,112 @@
+#include "scenes/level_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/ball_manager.h"
+#include "board/board_background.h"
+#include "engine/core/debug.h"
+#include "engine/core/layer_mask.h"
+#include "engine/core/prefab.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
+#include "level/camera_controller.h"
+#include "level/camera_manager.h"
+#include "level/game_manager.h"
+#include "level/level_manager.h"
+#include "runtime/event_center.h"
+#include "runtime/pool_mgr.h"
+#include "runtime/res_mgr.h"
+#include "scenes/fit_to_camera.h"
+#include "scenes/game_templates.h"
+
+namespace {
+
+eng::Camera* MakeCamera(const char* name, float depth, int cullingMask, bool clears) {
+    auto* go = eng::GameObject::Create(name);
+    go->transform()->SetPosition({0, 0, -10});
+    auto* cam = go->AddComponent<eng::Camera>();
+    cam->depth = depth;
+    cam->cullingMask = cullingMask;
+    cam->clearFlags = clears ? eng::Camera::ClearFlags::SolidColor : eng::Camera::ClearFlags::Depth;
+    go->AddComponent<CameraController>();
+    return cam;
+}
+
+eng::SpriteRenderer* MakeBackdrop(eng::Camera* cam) {
+    auto* go = eng::GameObject::Create("LevelBack");
+    auto* sprite = go->AddComponent<eng::SpriteRenderer>("bg_level_0");
+    sprite->SetSortingLayerName("Back");
+    sprite->sortingOrder = -100;
+    auto* fit = go->AddComponent<FitToCamera>();
+    fit->target = cam;
+    fit->picture = sprite;
+    return sprite;
+}
+
+// A wide collider under the board that receives the drag, so fast strokes are still seen.
+void MakeDragArea(eng::GameObject* root) {
+    auto* go = eng::GameObject::Create("Back", root->transform());
+    go->layer = eng::LayerMask::Back;
+    go->AddComponent<eng::BoxCollider2D>()->size = {14, 20};
+}
+
+BoardBackground* MakeBoardBack(eng::GameObject* root) {
+    auto* go = eng::GameObject::Create("BoardBack", root->transform());
+    auto* panel = go->AddComponent<eng::SpriteRenderer>("board_bg");
+    panel->SetSortingLayerName("Back");
+    auto* back = go->AddComponent<BoardBackground>();
+    back->panel = panel;
+    return back;
+}
+
+eng::GameObject* MakeEliminate() {
+    auto* root = eng::GameObject::Create("Eliminate");
+    root->transform()->SetPosition({0, LevelScene::kBoardY, 0});
+    MakeDragArea(root);
+    BoardBackground* back = MakeBoardBack(root);
+    auto* board = root->AddComponent<BallManager>();
+    board->background = back;
+    for (const std::string& path : LinkBallTemplatePaths()) board->allBallType.push_back(eng::PrefabRegistry::Find(path));
+    root->SetActive(false);
+    return root;
+}
+
+}  // namespace
+
+void LevelScene::Build(eng::Scene&) {
+    RegisterGameTemplates();
+    eng::Camera* mainCam = MakeCamera("Main Camera", 0, ~(1 << eng::LayerMask::UI), true);
+    mainCam->gameObject->tag = "MainCamera";
+    eng::Camera* uiCam = MakeCamera("UI Camera", 1, 1 << eng::LayerMask::UI, false);
+
+    auto* managers = eng::GameObject::Create("GameRoot");
+    managers->AddComponent<PoolMgr>();
+    managers->AddComponent<ResMgr>();
+    managers->AddComponent<EventCenter>();
+    auto* cameras = managers->AddComponent<CameraManager>();
+    cameras->mainCam = mainCam;
+    cameras->uiCam = uiCam;
+    auto* scene = managers->AddComponent<LevelScene>();
+    scene->back = MakeBackdrop(mainCam);
+    scene->eliminate = MakeEliminate();
+    auto* connectRoot = eng::GameObject::Create("Connect");
+    connectRoot->SetActive(false);
+    scene->connect = connectRoot;
+}
+
+bool LevelScene::IsConnectLevel(int levelID) { return GameManager::ModeOf(levelID) == Game_Type::Connect; }
+
+void LevelScene::StartLevel(int levelID) {
+    LevelManager* levels = LevelManager::Instance();
+    levels->LoadLevel(levelID);
+    LevelScene* scene = Instance();
+    if (!scene) {
+        eng::Debug::LogError("scene.level", "StartLevel outside the level scene");
+        return;
+    }
+    if (eng::SpriteRenderer* backdrop = scene->back.get())
+        backdrop->SetSprite("bg_level_" + std::to_string(std::clamp(levels->currentlevelData.levelDiff, 0, 2)));
+    eng::GameObject* root = IsConnectLevel(levelID) ? scene->connect.get() : scene->eliminate.get();
+    if (root) root->SetActive(true);
+}
