@@ -1,0 +1,35 @@
+#pragma once
+// One run of the game for the driver: a fresh engine on the headless backend, its own private
+// data folder and random seed, and the baselines of what "state" reports as "since last time".
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/headless_host.h"
+#include "engine/core/engine.h"
+
+class DriverSession {
+public:
+    static constexpr float kScreenWidth = 1080;
+    static constexpr float kScreenHeight = 1920;
+
+    // Starts from the boot scene (build index 0).
+    DriverSession(const std::string& dataDir, unsigned long long seed);
+    ~DriverSession();
+    DriverSession(const DriverSession&) = delete;
+    DriverSession& operator=(const DriverSession&) = delete;
+
+    eng::Engine& engine() { return *engine_; }
+    eng::HeadlessHost& host() { return *host_; }
+    void Step(int frames) { host_->StepFrames(frames); }
+    // Virtual seconds since the run began.
+    double time() const;
+
+    int hapticBaseline = 0;  // the plug-in's tap count at the last "state"
+
+private:
+    // Process-wide records outlive an engine; a new run must not inherit the last run's.
+    static void ResetProcessState(const std::string& dataDir, unsigned long long seed);
+
+    std::unique_ptr<eng::Engine> engine_;
+    std::unique_ptr<eng::HeadlessHost> host_;
+};

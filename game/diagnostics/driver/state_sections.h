@@ -1,0 +1,28 @@
+#pragma once
+// The pieces of the driver's "state" answer, one small reader each. A reader whose part of the
+// game is not running gives null.
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class Engine;
+}
+
+namespace driver_state {
+
+nlohmann::ordered_json Scene(eng::Engine& engine);
+nlohmann::ordered_json Mode();
+nlohmann::ordered_json Board();
+nlohmann::ordered_json Ice();
+nlohmann::ordered_json Water();
+nlohmann::ordered_json Connect();
+nlohmann::ordered_json Player();
+nlohmann::ordered_json Game();
+nlohmann::ordered_json Profile();
+nlohmann::ordered_json Panels(eng::Engine& engine);
+nlohmann::ordered_json Labels();
+// Names played since the last call; the record is emptied.
+nlohmann::ordered_json Sounds(eng::Engine& engine);
+// Taps since the baseline, which moves up to now.
+nlohmann::ordered_json Haptics(int& baseline);
+
+}  // namespace driver_state
