@@ -12,8 +12,10 @@
 #include "engine/render/camera.h"
 #include "level/camera_controller.h"
 #include "level/camera_manager.h"
+#include "level/game_flow_builder.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "level_ui/level_hud_builder.h"
 #include "runtime/event_center.h"
 #include "runtime/pool_mgr.h"
 #include "runtime/res_mgr.h"
@@ -74,7 +76,7 @@ eng::GameObject* MakeEliminate() {
 
 }  // namespace
 
-void LevelScene::Build(eng::Scene&) {
+void LevelScene::Build(eng::Scene& levelScene) {
     RegisterGameTemplates();
     eng::Camera* mainCam = MakeCamera("Main Camera", 0, ~(1 << eng::LayerMask::UI), true);
     mainCam->gameObject->tag = "MainCamera";
@@ -93,6 +95,8 @@ void LevelScene::Build(eng::Scene&) {
     auto* connectRoot = eng::GameObject::Create("Connect");
     connectRoot->SetActive(false);
     scene->connect = connectRoot;
+    BuildLevelHud(levelScene, scene->back.get());
+    BuildGameFlow(scene->eliminate.get(), connectRoot);
 }
 
 bool LevelScene::IsConnectLevel(int levelID) { return GameManager::ModeOf(levelID) == Game_Type::Connect; }
