@@ -1,5 +1,30 @@
 #pragma once
-// The fail panel. Stand-in: it only opens; the life it costs, home and retry come with the result panels.
+// The fail panel: a life is lost either way; home gives the level up (its crown chance goes),
+// retry plays it again. Each button acts once.
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
 #include "level_ui/panel.h"
 
-class FailPanel : public Panel {};
+class FailPanel : public Panel {
+public:
+    static constexpr const char* HOME_SCENE = "Main";
+    static constexpr const char* LEVEL_SCENE = "SampleScene";
+
+    eng::Ref<eng::Button> closeBtn;
+    eng::Ref<eng::Button> buyBtn;
+
+    void Show();
+    void Init();
+    void ButtonEvent();
+    void ButtonAmp();
+
+    // The level start after "SampleScene" is in: the record, the game flow, the entry panel.
+    static void StartLoadedLevel();
+
+private:
+    void Home();
+    void Retry();
+    void GoHome(bool givesUp);
+
+    bool acted = false;
+};

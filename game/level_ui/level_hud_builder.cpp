@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "home/ami.h"
 #include "level_ui/battle_main.h"
+#include "level_ui/level_panels_builder.h"
 #include "level_ui/mask.h"
 
 namespace {
@@ -229,32 +230,13 @@ eng::Button* CloseButton(RectTransform* frame) {
 }
 
 void Panels(BattleMain* bm, Transform* root) {
+    LevelPanelsBuilder::Build(bm, root);
     RectTransform* frame = nullptr;
-    bm->winPanel = PanelFrame<WinPanel>(root, "WinPanel", "Level Complete!", &frame);
-    Picture(Box("Star", frame, {0.5f, 0.5f}, {0, -20}, {220, 220}), "star_icon");
-    bm->failPanel = PanelFrame<FailPanel>(root, "FailPanel", "Level Failed", &frame);
-    Picture(Box("Heart", frame, {0.5f, 0.5f}, {0, -20}, {200, 200}), "heart");
-    auto* cont = PanelFrame<ContinuePanel>(root, "ContinuePanel", "Out of Moves", &frame);
-    Label(Box("Offer", frame, {0.5f, 0.5f}, {0, -30}, {760, 200}), "Keep playing?", 60, kInk, Color::clear());
-    cont->closeBtn = CloseButton(frame);
-    bm->continuePanel = cont;
-    auto* settings = PanelFrame<SettingPanel_inside>(root, "SettingPanel_inside", "Settings", &frame);
-    settings->closeBtn = CloseButton(frame);
-    bm->settingPanelInside = settings;
-    bm->quitLevel = PanelFrame<QuitLevel>(root, "QuitLevel", "Quit Level?");
-    bm->guidePanel = PanelFrame<GuidePanel>(root, "GuidePanel", "How to Play");
     auto* desc = PanelFrame<PropDescriptionPanel>(root, "PropDescriptionPanel", "Booster", &frame);
     desc->propImage = Picture(Box("Picture", frame, {0.5f, 0.5f}, {0, 30}, {200, 200}), "booster_bomb");
     desc->description = Label(Box("Text", frame, {0.5f, 0.5f}, {0, -170}, {760, 160}), "", 42, kInk, Color::clear());
     desc->closeBtn = CloseButton(frame);
     bm->propDescriptionPanel = desc;
-    // The banner passes over the board without dimming it.
-    RectTransform* banner = Box("LackMovesPanel", root, {0.5f, 0.5f}, {0, 120}, {1080, 240});
-    Picture(banner, "panel_ribbon", true);
-    Label(Box("Text", banner, {0.5f, 0.5f}, {0, 16}, {900, 140}), "Out of Moves!", 86);
-    bm->lackMovesPanel = banner->gameObject->AddComponent<LackMovesPanel>();
-    banner->gameObject->SetActive(false);
-    bm->enterPanel = eng::GameObject::Create("EnterPanel", root, true)->AddComponent<EnterPanel>();
 }
 
 void Background(StaticUI_Inside* hud, eng::SpriteRenderer* back) {

@@ -4,16 +4,10 @@
 
 #include "home/user_data.h"
 #include "level/game_manager.h"
+#include "level/tutorial_manager.h"
 #include "level_ui/battle_main.h"
 #include "runtime/global.h"
 #include "runtime/haptics.h"
-
-namespace {
-
-// Stand-in until the tutorial lands: TutorialManager::Instance()->IsTurorialOn.
-bool TutorialOn() { return false; }
-
-}  // namespace
 
 void PropItem::Awake() { btnUse = GetComponent<eng::Button>(); }
 
@@ -52,7 +46,7 @@ void PropItem::Init(int index) {
 }
 
 void PropItem::Use(int index) {
-    if (TutorialOn()) return;
+    if (TutorialManager::IsOn()) return;  // the guided move comes first
     Haptics::LightTap();
     UserData* user = Global::Config::userdata.get();
     GameManager* gm = GameManager::Instance();

@@ -1,15 +1,23 @@
 #pragma once
-// The in-level settings. Stand-in: it opens and its close button turns input back on; the switches
-// and the way out of the level come with the in-level settings.
+// The in-level settings: the music, sound and vibration switches, and the way out of the level.
+// Board input is off while it is open; the profile is written when it closes.
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "level_ui/panel.h"
+#include "level_ui/setting_panel_item.h"
 
 class SettingPanel_inside : public Panel {
 public:
     eng::Ref<eng::Button> closeBtn;
+    eng::Ref<eng::Button> exitBtn;
+    std::vector<eng::Ref<SettingPanelItem>> itemList;
 
     void Show();
-    // What the close button does: hide and let the board take chains again.
+    // What the close button (and the back key) does: save the switches, give the board back, hide.
     void Close();
+
+private:
+    void Exit();
 };

@@ -1,6 +1,7 @@
 #include "level_ui/static_ui_inside.h"
 
 #include "ads/base_ads_manager.h"
+#include "board/gradien.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/animator.h"
@@ -28,8 +29,9 @@ eng::Text* LabelOf(eng::GameObject* counter) {
     return counter ? counter->GetComponentInChildren<eng::Text>(true) : nullptr;
 }
 
-// Stand-in until the side bars land: Gradien::UpdateColor(nowType, level) on each bar.
-void UpdateSideBar(const eng::Ref<Gradien>& /*bar*/, EColor_Type /*nowType*/, int /*level*/) {}
+void UpdateSideBar(const eng::Ref<Gradien>& bar, EColor_Type nowType, int level) {
+    if (Gradien* g = bar.get()) g->UpdateColor(nowType, level);
+}
 
 }  // namespace
 

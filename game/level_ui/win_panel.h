@@ -1,5 +1,56 @@
 #pragma once
-// The win panel. Stand-in: it only opens; the rewards and the way home come with the result panels.
+// The win panel: the brushes and stars of the won level, from level 9 on the stars flowing into
+// the piggy bank, the leaderboard climb, and the two ways home (the plain reward, or twice the
+// reward after a rewarded ad). Only one of the two ever pays out.
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/routine/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "features/rank/rank_pop_up.h"
 #include "level_ui/panel.h"
 
-class WinPanel : public Panel {};
+class WinPanel : public Panel {
+public:
+    static constexpr int PIGGY_CAP = 500;
+    static constexpr int PIGGY_FROM_LEVEL = 9;
+    static constexpr float COIN_INTERVAL = 0.1f;
+    static constexpr int PROP_GIFT = 3;
+    static constexpr float UNIT = 100;  // canvas pixels per world unit of the design
+
+    eng::Ref<eng::Button> nextBtn;
+    eng::Ref<eng::Button> adsBtn;
+    eng::Ref<RankPopUp> rankPopUp;
+    eng::Ref<eng::Text> brushCount;
+    eng::Ref<eng::Text> starCount;
+    eng::Ref<eng::Text> piggyCoinCount;
+    eng::Ref<eng::GameObject> backImage;
+    eng::Ref<eng::GameObject> piggyCoin;
+    eng::Ref<eng::GameObject> down;
+    eng::Ref<eng::GameObject> piggyFull;
+    eng::Ref<eng::GameObject> piggyNotFull;
+    eng::Ref<eng::Transform> generatePos;
+    eng::Ref<eng::Transform> endPos;
+    eng::Ref<eng::Transform> pos1;
+    eng::Ref<eng::Transform> pos2;
+
+    void Show();
+    void Init();
+    void ButtonEvent();
+    // The booster gift of the levels at which the boosters unlock; writes nothing itself.
+    static void AddProp(int level);
+    // True once a reward has been paid: neither button pays again.
+    bool rewarded() const { return isRewarded; }
+
+private:
+    void Reward(int factor);
+    void PlayIn();
+    eng::Routine CoinRoutine(int coins, bool full);
+    void FlyCoin(eng::GameObject* coin, bool full);
+    void CoinLanded(eng::GameObject* coin);
+    float Jump() const;
+
+    int count = 0;
+    int tempCoin = 0;
+    bool isRewarded = false;
+};

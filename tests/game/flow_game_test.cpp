@@ -148,7 +148,7 @@ TEST_F(LevelFlowTest, OutOfMovesOffersTheContinuationOnlyOnce) {
     gm->CheckMove();
     EXPECT_FALSE(gm->canChooseBall);
     EXPECT_TRUE(bm->lackMovesPanel->isShown());
-    StepSeconds(LackMovesPanel::SHOW_DELAY + 0.05);  // the banner hands over to the failure path
+    StepSeconds(bm->lackMovesPanel->TotalDuration() + 0.05);  // the banner hands over to the failure path
     EXPECT_TRUE(bm->continuePanel->isShown());
     EXPECT_FALSE(gm->isGameOver);
     bm->continuePanel->Hide();
@@ -157,7 +157,7 @@ TEST_F(LevelFlowTest, OutOfMovesOffersTheContinuationOnlyOnce) {
     EXPECT_EQ(hud->moveNum->text, "3");
     for (int i = 0; i < 3; ++i) gm->UpdateMove();
     gm->CheckMove();
-    StepSeconds(LackMovesPanel::SHOW_DELAY + 0.05);
+    StepSeconds(bm->lackMovesPanel->TotalDuration() + 0.05);
     EXPECT_FALSE(bm->continuePanel->isShown());
     EXPECT_TRUE(bm->failPanel->isShown());
     EXPECT_TRUE(gm->isGameOver);

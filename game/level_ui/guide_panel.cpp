@@ -1,0 +1,26 @@
+#include "level_ui/guide_panel.h"
+
+#include "engine/tween/dotween.h"
+#include "engine/tween/tween_shortcuts.h"
+#include "runtime/music_mgr.h"
+
+void GuidePanel::Show() {
+    gameObject->SetActive(true);
+    if (frame) {
+        eng::DOTween::Kill(frame.get());
+        frame->SetLocalScale({0, 0, 0});
+        eng::DOScale(frame.get(), 1.0f, dua).SetEase(eng::Ease::OutQuad);
+    }
+    ButtonEvent();
+}
+
+void GuidePanel::ButtonEvent() {
+    for (eng::Button* b : {btnPlay.get(), btnClose.get()}) {
+        if (!b) continue;
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([this] {
+            if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
+            Hide();
+        });
+    }
+}

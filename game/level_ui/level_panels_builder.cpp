@@ -1,0 +1,253 @@
+#include "level_ui/level_panels_builder.h"
+
+#include <string>
+
+#include "features/rank/rank_pop_up_builder.h"
+#include "level_ui/battle_main.h"
+#include "level_ui/coin_templates.h"
+#include "level_ui/panel_kit.h"
+
+namespace {
+
+using eng::Color;
+using eng::RectTransform;
+using eng::Transform;
+using eng::Vector2;
+using K = PanelKit;
+
+const char* const kLinkGoals[] = {"goal_Red",    "goal_Green", "goal_Bule",  "goal_Orange", "goal_Purple",
+                                  "goal_any",    "goal_Pearl", "goal_water", "goal_ice"};
+const char* const kLines[] = {"goal_Bule", "goal_Red", "goal_Green", "goal_Orange", "goal_Purple", "goal_Pink"};
+
+// An empty point in the layout that a tween moves to.
+Transform* Point(const char* name, Transform* parent, Vector2 pos) {
+    return K::Box(name, parent, {0.5f, 0.5f}, pos, {10, 10});
+}
+
+eng::Text* Caption(Transform* parent, Vector2 pos, Vector2 size, const std::string& s, int fontSize) {
+    return K::Label(K::Box("Text", parent, {0.5f, 0.5f}, pos, size), s, fontSize, K::kInk, Color::clear());
+}
+
+// A pill with an icon and a number, as the rewards are shown.
+eng::Text* Counter(Transform* parent, Vector2 pos, const char* icon, RectTransform** iconOut = nullptr) {
+    RectTransform* pill = K::Box("Counter", parent, {0.5f, 0.5f}, pos, {300, 110});
+    K::Picture(pill, "counter_pill", true);
+    RectTransform* pic = K::Box("Icon", pill, {0, 0.5f}, {40, 4}, {130, 130});
+    K::Picture(pic, icon);
+    if (iconOut) *iconOut = pic;
+    return K::Label(K::Box("Num", pill, {0.5f, 0.5f}, {40, 0}, {200, 90}), "0", 60);
+}
+
+}  // namespace
+
+void LevelPanelsBuilder::Build(BattleMain* bm, Transform* root) {
+    RegisterCoinTemplates();
+    Enter(bm, root);
+    LackMoves(bm, root);
+    Continue(bm, root);
+    Fail(bm, root);
+    Win(bm, root);
+    Settings(bm, root);
+    Quit(bm, root);
+    Guide(bm, root);
+}
+
+void LevelPanelsBuilder::Enter(BattleMain* bm, Transform* root) {
+    RectTransform* rt = K::Stretch("EnterPanel", root);
+    eng::Image* shade = K::Picture(rt, "");
+    shade->color = Color(0.05f, 0.02f, 0.12f, 0.45f);  // the board still takes input under it
+    auto* p = rt->gameObject->AddComponent<EnterPanel>();
+    p->shade = shade;
+    p->dua = 0.35f;
+    RectTransform* frame = K::Box("Frame", rt, {0.5f, 0.5f}, {0, 160}, {900, 560});
+    p->back = K::Picture(frame, "panel_bg", true);
+    p->backImages = {"panel_bg", "panel_bg", "panel_bg"};
+    p->frame = frame;
+    RectTransform* ribbon = K::Box("Ribbon", frame, {0.5f, 1}, {0, 6}, {760, 170});
+    K::Picture(ribbon, "panel_ribbon", true);
+    K::Label(K::Box("Title", ribbon, {0.5f, 0.5f}, {0, 14}, {640, 110}), "Goals", 64);
+    p->topSprite = {"diff_hard", "diff_superhard"};
+    p->topImage = K::Picture(K::Box("Badge", frame, {0.5f, 1}, {0, -110}, {260, 90}), "diff_hard");
+    p->topImage->gameObject->SetActive(false);
+    RectTransform* moves = K::Box("Moves", frame, {0.5f, 0}, {0, 110}, {420, 96});
+    K::Picture(moves, "counter_pill", true);
+    K::Label(K::Box("Caption", moves, {0.5f, 0.5f}, {-60, 2}, {220, 70}), "Moves", 46);
+    p->text = K::Label(K::Box("Num", moves, {0.5f, 0.5f}, {110, 2}, {120, 80}), "0", 58,
+                       Color::Bytes(255, 226, 92));
+    RectTransform* link = K::Row("Part1", frame, {0, -5}, {860, 150});
+    for (const char* s : kLinkGoals) K::GoalIcon(link, s, true, 130)->gameObject->SetActive(false);
+    link->gameObject->SetActive(false);
+    p->part1 = link->gameObject;
+    RectTransform* lines = K::Row("Part2", frame, {0, -5}, {860, 150});
+    for (const char* s : kLines) K::GoalIcon(lines, s, false, 130);
+    lines->gameObject->SetActive(false);
+    p->part2 = lines->gameObject;
+    p->EndPos = Point("EndPos", rt, {0, 1500});
+    rt->gameObject->SetActive(false);
+    bm->enterPanel = p;
+}
+
+void LevelPanelsBuilder::Guide(BattleMain* bm, Transform* root) {
+    RectTransform* rt = K::DimmedPanel("GuidePanel", root, {880, 920}, "How to Play");
+    auto* p = rt->gameObject->AddComponent<GuidePanel>();
+    RectTransform* frame = K::FrameOf(rt);
+    p->frame = frame;
+    RectTransform* demo = K::Box("Demo", frame, {0.5f, 0.5f}, {0, 150}, {700, 240});
+    K::Picture(demo, "panel_inner", true);
+    for (int i = 0; i < 3; ++i)
+        K::Picture(K::Box("Ball", demo, {0.5f, 0.5f}, {-180.0f + 180.0f * static_cast<float>(i), 0}, {130, 130}),
+                   "Ball_Red");
+    K::Picture(K::Box("Hand", demo, {0.5f, 0.5f}, {230, -60}, {150, 150}), "tutorial_hand");
+    Caption(frame, {0, -40}, {760, 100}, "Link 3 or more balls of one colour!", 38);
+    Caption(frame, {0, -130}, {760, 100}, "A closed square clears its whole colour.", 32);
+    p->btnPlay = K::CaptionButton("Play", frame, {0, -310}, {380, 140}, "btn_green", "Play", "icon_play");
+    p->btnClose = K::CloseButton(frame);
+    bm->guidePanel = p;
+}
+
+void LevelPanelsBuilder::Settings(BattleMain* bm, Transform* root) {
+    RectTransform* rt = K::DimmedPanel("SettingPanel_inside", root, {820, 860}, "Settings");
+    auto* p = rt->gameObject->AddComponent<SettingPanel_inside>();
+    RectTransform* frame = K::FrameOf(rt);
+    p->frame = frame;
+    const struct {
+        const char* icon;
+        const char* name;
+    } rows[] = {{"icon_music", "Music"}, {"icon_sound", "Sound"}, {"icon_haptic", "Vibration"}};
+    for (int i = 0; i < 3; ++i) {
+        float y = 180 - 150 * static_cast<float>(i);
+        RectTransform* row = K::Box("Item", frame, {0.5f, 0.5f}, {0, y}, {680, 130});
+        K::Picture(row, "panel_inner", true);
+        K::Picture(K::Box("Icon", row, {0, 0.5f}, {80, 0}, {96, 96}), rows[i].icon);
+        eng::Text* name = K::Label(K::Box("Name", row, {0, 0.5f}, {290, 0}, {280, 80}), rows[i].name, 48, K::kInk,
+                                   Color::clear());
+        name->alignment = eng::TextAnchor::MiddleLeft;
+        auto* item = row->gameObject->AddComponent<SettingPanelItem>();
+        item->index = i;
+        RectTransform* on = K::Box("On", row, {1, 0.5f}, {-110, 0}, {160, 80});
+        K::Picture(on, "toggle_on", false, true);
+        item->selectBtn = on->gameObject->AddComponent<eng::Button>();
+        RectTransform* off = K::Box("Off", row, {1, 0.5f}, {-110, 0}, {160, 80});
+        K::Picture(off, "toggle_off", false, true);
+        item->unSelectBtn = off->gameObject->AddComponent<eng::Button>();
+        p->itemList.push_back(item);
+    }
+    p->exitBtn = K::CaptionButton("Exit", frame, {0, -280}, {420, 140}, "btn_red", "Quit Level");
+    p->closeBtn = K::CloseButton(frame);
+    bm->settingPanelInside = p;
+}
+
+void LevelPanelsBuilder::Quit(BattleMain* bm, Transform* root) {
+    RectTransform* rt = K::DimmedPanel("QuitLevel", root, {820, 700}, "Quit Level?");
+    auto* p = rt->gameObject->AddComponent<QuitLevel>();
+    RectTransform* frame = K::FrameOf(rt);
+    p->frame = frame;
+    RectTransform* heart = K::Box("Heart", frame, {0.5f, 0.5f}, {0, 90}, {190, 190});
+    K::Picture(heart, "heart");
+    K::Label(K::Box("Minus", heart, {0.5f, 0.5f}, {0, 0}, {190, 120}), "-1", 72);
+    Caption(frame, {0, -60}, {720, 90}, "You will lose a life!", 46);
+    p->quitBtn = K::CaptionButton("Quit", frame, {0, -210}, {400, 140}, "btn_red", "Quit");
+    p->closeBtn = K::CloseButton(frame);
+    bm->quitLevel = p;
+}
+
+void LevelPanelsBuilder::LackMoves(BattleMain* bm, Transform* root) {
+    // The banner passes over the board without dimming it.
+    RectTransform* rt = K::Stretch("LackMovesPanel", root);
+    auto* p = rt->gameObject->AddComponent<LackMovesPanel>();
+    RectTransform* banner = K::Box("Banner", rt, {0.5f, 0.5f}, {1500, 140}, {1040, 240});
+    K::Picture(banner, "panel_ribbon", true);
+    K::Label(K::Box("Text", banner, {0.5f, 0.5f}, {0, 18}, {900, 140}), "Out of Moves!", 86);
+    p->frame = banner;
+    p->startPos = Point("StartPos", rt, {1500, 140});
+    p->middlePos = Point("MiddlePos", rt, {0, 140});
+    p->endPos = Point("EndPos", rt, {-1500, 140});
+    rt->gameObject->SetActive(false);
+    bm->lackMovesPanel = p;
+}
+
+void LevelPanelsBuilder::Continue(BattleMain* bm, Transform* root) {
+    RectTransform* rt = K::DimmedPanel("ContinuePanel", root, {900, 940}, "Out of Moves");
+    auto* p = rt->gameObject->AddComponent<ContinuePanel>();
+    RectTransform* frame = K::FrameOf(rt);
+    p->frame = frame;
+    p->dua = 0.4f;
+    Caption(frame, {0, 240}, {780, 80}, "Still to do:", 44);
+    RectTransform* goals = K::Box("Goals", frame, {0.5f, 0.5f}, {0, 110}, {800, 180});
+    K::Picture(goals, "panel_inner", true);
+    RectTransform* link = K::Row("Part1", goals, {0, 0}, {780, 160});
+    for (const char* s : kLinkGoals) p->balls1List.push_back(K::GoalIcon(link, s, true, 110));
+    p->part1 = link->gameObject;
+    RectTransform* lines = K::Row("Part2", goals, {0, 0}, {780, 160});
+    for (const char* s : kLines) p->balls2List.push_back(K::GoalIcon(lines, s, false, 110));
+    p->part2 = lines->gameObject;
+    RectTransform* plus = K::Box("Plus", frame, {0.5f, 0.5f}, {0, -45}, {600, 100});
+    K::Label(plus, "+3 Moves", 66, Color::Bytes(255, 226, 92), K::kDeep);
+    p->buyBtn = K::CaptionButton("Buy", frame, {-195, -230}, {360, 150}, "btn_green", "250", "coin");
+    p->adsBtn = K::CaptionButton("Ads", frame, {195, -230}, {360, 150}, "btn_yellow", "Free", "icon_ad");
+    p->closeBtn = K::CloseButton(frame);
+    p->startPos = Point("StartPos", rt, {0, 60});
+    p->endPos = Point("EndPos", rt, {0, -1700});
+    bm->continuePanel = p;
+}
+
+void LevelPanelsBuilder::Fail(BattleMain* bm, Transform* root) {
+    RectTransform* rt = K::DimmedPanel("FailPanel", root, {860, 820}, "Level Failed");
+    auto* p = rt->gameObject->AddComponent<FailPanel>();
+    RectTransform* frame = K::FrameOf(rt);
+    p->frame = frame;
+    p->dua = 0.4f;
+    RectTransform* heart = K::Box("Heart", frame, {0.5f, 0.5f}, {0, 120}, {230, 230});
+    K::Picture(heart, "heart");
+    K::Label(K::Box("Minus", heart, {0.5f, 0.5f}, {0, 0}, {220, 140}), "-1", 84);
+    Caption(frame, {0, -50}, {760, 90}, "You ran out of moves.", 46);
+    p->buyBtn = K::CaptionButton("Retry", frame, {0, -220}, {420, 150}, "btn_green", "Retry");
+    p->closeBtn = K::CloseButton(frame);
+    bm->failPanel = p;
+}
+
+void LevelPanelsBuilder::Win(BattleMain* bm, Transform* root) {
+    RectTransform* rt = K::Stretch("WinPanel", root);
+    auto* p = rt->gameObject->AddComponent<WinPanel>();
+    p->dua = 0.5f;
+    RectTransform* back = K::Stretch("BackImage", rt);
+    K::Picture(back, "", false, true)->color = Color(0.05f, 0.02f, 0.12f, 0.7f);
+    p->backImage = back->gameObject;
+    RectTransform* frame = K::Box("Frame", rt, {0.5f, 0.5f}, {0, 520}, {900, 620});
+    K::Picture(frame, "panel_bg", true);
+    RectTransform* ribbon = K::Box("Ribbon", frame, {0.5f, 1}, {0, 6}, {780, 170});
+    K::Picture(ribbon, "panel_ribbon", true);
+    K::Label(K::Box("Title", ribbon, {0.5f, 0.5f}, {0, 14}, {680, 110}), "Level Complete!", 62);
+    p->frame = frame;
+    RectTransform* starIcon = nullptr;
+    p->brushCount = Counter(frame, {-200, 130}, "brush");
+    p->starCount = Counter(frame, {200, 130}, "star_icon", &starIcon);
+    p->generatePos = starIcon;
+    RectTransform* bank = K::Box("PiggyCoin", frame, {0.5f, 0.5f}, {0, -130}, {760, 220});
+    K::Picture(bank, "panel_inner", true);
+    RectTransform* pig = K::Box("Piggy", bank, {0.5f, 0.5f}, {-230, 0}, {200, 180});
+    RectTransform* notFull = K::Stretch("NotFull", pig);
+    K::Picture(notFull, "piggy");
+    RectTransform* full = K::Stretch("Full", pig);
+    K::Picture(full, "piggy_full");
+    full->gameObject->SetActive(false);
+    p->piggyNotFull = notFull->gameObject;
+    p->piggyFull = full->gameObject;
+    p->endPos = pig;
+    p->pos1 = Point("Pos1", bank, {-120, 130});
+    p->pos2 = Point("Pos2", bank, {20, 260});
+    Caption(bank, {110, 40}, {420, 70}, "Piggy Bank", 44);
+    RectTransform* pill = K::Box("Count", bank, {0.5f, 0.5f}, {110, -45}, {300, 84});
+    K::Picture(pill, "counter_pill", true);
+    K::Picture(K::Box("Coin", pill, {0, 0.5f}, {34, 2}, {70, 70}), "coin");
+    p->piggyCoinCount = K::Label(K::Box("Num", pill, {0.5f, 0.5f}, {26, 0}, {220, 70}), "0", 48);
+    bank->gameObject->SetActive(false);
+    p->piggyCoin = bank->gameObject;
+    p->rankPopUp = RankPopUpBuilder::Build(rt, {0, -250}, {820, 800}, false);
+    RectTransform* down = K::Box("Down", rt, {0.5f, 0.5f}, {0, -800}, {900, 170});
+    p->nextBtn = K::CaptionButton("Next", down, {-200, 0}, {370, 150}, "btn_green", "Next");
+    p->adsBtn = K::CaptionButton("Ads", down, {200, 0}, {370, 150}, "btn_yellow", "x2", "icon_ad");
+    p->down = down->gameObject;
+    rt->gameObject->SetActive(false);
+    bm->winPanel = p;
+}
