@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "level/camera_controller.h"
 #include "level/camera_manager.h"
+#include "level/connect/connect_templates.h"
 #include "level/game_flow_builder.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
@@ -78,6 +79,7 @@ eng::GameObject* MakeEliminate() {
 
 void LevelScene::Build(eng::Scene& levelScene) {
     RegisterGameTemplates();
+    RegisterConnectTemplates();
     eng::Camera* mainCam = MakeCamera("Main Camera", 0, ~(1 << eng::LayerMask::UI), true);
     mainCam->gameObject->tag = "MainCamera";
     eng::Camera* uiCam = MakeCamera("UI Camera", 1, 1 << eng::LayerMask::UI, false);
@@ -92,8 +94,8 @@ void LevelScene::Build(eng::Scene& levelScene) {
     auto* scene = managers->AddComponent<LevelScene>();
     scene->back = MakeBackdrop(mainCam);
     scene->eliminate = MakeEliminate();
-    auto* connectRoot = eng::GameObject::Create("Connect");
-    connectRoot->SetActive(false);
+    eng::GameObject* connectRoot = BuildConnectRoot();  // inactive, with DrawConnect and its circle
+    connectRoot->transform()->SetPosition({0, -1.7f, 0});  // clear of the HUD bars
     scene->connect = connectRoot;
     BuildLevelHud(levelScene, scene->back.get());
     BuildGameFlow(scene->eliminate.get(), connectRoot);
