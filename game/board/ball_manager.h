@@ -128,4 +128,22 @@ private:
     int CollectPearls();
     void EndMove();
     // ---- end of linking and clearing ----
+
+    // ---- Obstacles and boosters: ball_manager_obstacles.cpp, ball_manager_boosters.cpp ----
+public:
+    void BrokeIce(int rowIndex, int columIndex);
+    void WaterCheck();
+    bool CheckWaterBordering(const Ball* ball) const;
+    void WaterGenerate();
+    // The armed booster fires on the pressed ball.
+    void UseProp(Ball* ball);
+    void BoombEliminate(Ball* ball);
+    eng::Routine EliminateChooseBall();
+    void RocketEliminate(Ball* ball);
+    eng::Routine RocketSpawner(eng::Ref<eng::GameObject> flying);
+
+private:
+    bool IsWaterCell(int row, int column) const;
+    void EndBoosterMove();
+    // ---- end of obstacles and boosters ----
 };

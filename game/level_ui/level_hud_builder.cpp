@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/link_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -273,6 +274,7 @@ StaticUI_Inside* BuildLevelHud(eng::Scene&, eng::SpriteRenderer* back) {
     PraiseLabel(hud, hudRt);
     hud->tutorialText = Label(Box("Tutorial", hudRt, {0.5f, 0}, {0, 360}, {960, 100}), "", 46);
     LowerBars(hud, hudRt);
+    BuildSideBars(hud);
     hudRt->gameObject->SetActive(false);
     bm->staticUIInside = hud;
     Background(hud, back);

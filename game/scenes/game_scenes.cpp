@@ -1,5 +1,6 @@
 #include "scenes/game_scenes.h"
 
+#include "board/link_templates.h"
 #include "engine/core/scene_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_templates.h"
@@ -7,6 +8,7 @@
 
 void RegisterGameScenes() {
     RegisterGameTemplates();
+    RegisterLinkTemplates();
     RegisterBootAndMainScenes();  // "boot" 0, "Main" 1
     eng::SceneManager::Register(LevelScene::kName, LevelScene::Build);  // "SampleScene" 2
 }

@@ -5,6 +5,7 @@
 
 #include "board/ball_manager.h"
 #include "board/board_background.h"
+#include "board/link_templates.h"
 #include "engine/core/debug.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/prefab.h"
@@ -71,6 +72,7 @@ eng::GameObject* MakeEliminate() {
     auto* board = root->AddComponent<BallManager>();
     board->background = back;
     for (const std::string& path : LinkBallTemplatePaths()) board->allBallType.push_back(eng::PrefabRegistry::Find(path));
+    AttachLinkInput(root);
     root->SetActive(false);
     return root;
 }
