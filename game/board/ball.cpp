@@ -5,6 +5,10 @@
 #include "board/static_def.h"
 #include "engine/tween/dotween.h"
 #include "engine/tween/tween_shortcuts.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/game_manager.h"
+#include "level_ui/static_ui_inside.h"
+#include "runtime/music_mgr.h"
 #include "runtime/pool_mgr.h"
 
 void Ball::Awake() { animator = GetComponent<eng::Animator>(); }
@@ -66,3 +70,51 @@ void Ball::Fire(const char* trigger) {
 void Ball::DoShow() { Fire("Show"); }
 void Ball::DoShake() { Fire("Shake"); }
 void Ball::DoScale() { Fire("Scale"); }
+
+// ---- Pearls ----
+
+namespace {
+
+constexpr int kPearlIcon = 6;  // the pearl's goal icon on the HUD
+
+void SetSpriteLayer(eng::Transform* t, const char* layer) {
+    if (t->childCount() == 0) return;
+    if (auto* look = t->GetChild(0)->gameObject->GetComponent<eng::SpriteRenderer>()) look->SetSortingLayerName(layer);
+}
+
+}  // namespace
+
+void Ball::PearlShake() {
+    // Settled first, so taps in quick succession do not walk the pearl off its cell.
+    eng::DOTween::Kill(transform());
+    transform()->SetLocalPosition(StaticDef::CellPosition(rowIndex, columIndex));
+    eng::DOShakePosition(transform(), 0.3f, eng::Vector3{0.05f, 0, 0}, 20, 90, false, true);
+}
+
+void Ball::CollectBall() {
+    eng::Transform* t = transform();
+    SetSpriteLayer(t, "UI");  // flies over the board, not under its neighbours
+    if (GameManager* gm = GameManager::Instance()) gm->CheckTarget(this);
+    if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("PearlCollect");
+    const eng::Vector3 start = t->position();
+    const eng::Vector3 low = start - eng::Vector3{0, 1.2f, 0};
+    eng::Vector3 icon = low;
+    if (StaticUI_Inside* hud = StaticUI_Inside::Current()) icon = hud->GoalWorldPosition(kPearlIcon, low);
+    icon.z = start.z;
+    eng::Ref<Ball> self = this;
+    eng::DOTween::Kill(t);
+    eng::DOTween::Sequence()
+        .Append(eng::DOScale(t, kRestScale * 1.2f, 0.3f))
+        .Append(eng::DOMove(t, low, 0.3f))
+        .Append(eng::DOMove(t, icon, 0.2f))
+        .Insert(0.7f, eng::DOScale(t, 0.0f, 0.1f))
+        .OnComplete([self] {
+            Ball* pearl = self.get();
+            if (!pearl) return;
+            if (StaticUI_Inside* hud = StaticUI_Inside::Current()) hud->UpdateBallsNum(kPearlIcon);
+            SetSpriteLayer(pearl->transform(), "Ball");  // ready to sit on a board again
+            if (PoolMgr* pool = PoolMgr::Instance()) pool->PushObj(pearl->gameObject->name, pearl->gameObject);
+            else pearl->gameObject->SetActive(false);
+        })
+        .SetTarget(t);
+}

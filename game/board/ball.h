@@ -35,6 +35,13 @@ public:
     // Pool key of the selection frame of a kind; empty for a pearl.
     static const char* FramePath(EColor_Type kind);
 
+    // ---- Pearls: defined at the end of ball.cpp ----
+    // A pressed pearl shakes instead of starting a chain.
+    void PearlShake();
+    // A pearl on the bottom row counts for its goal and flies over the board to its HUD icon.
+    void CollectBall();
+    // ---- end of pearls ----
+
 private:
     void Fire(const char* trigger);
 };

@@ -8,10 +8,15 @@
 
 class Ice : public eng::Component {
 public:
+    static constexpr int HITS = 3;
+
     int nowState = 0;
     std::vector<eng::Ref<eng::GameObject>> iceStateList;
 
+    void OnEnable() override;
     void Start() override;
     // Only the look of nowState is active; none once the ice is gone.
     void ShowState();
+    // One hit: the next look with its burst, sound and shake; true when the ice is gone.
+    bool UpdateIceState();
 };

@@ -185,7 +185,8 @@ PropItem* Booster(Transform* parent, float x, const char* icon, int unlockLevel,
 }
 
 RectTransform* BottomBar(const char* name, Transform* root) {
-    RectTransform* bar = Box(name, root, {0.5f, 0}, {0, 140}, {1080, 280});
+    // Sits above the banner strip, which takes about the bottom 220 canvas pixels.
+    RectTransform* bar = Box(name, root, {0.5f, 0}, {0, 340}, {1080, 250});
     Picture(bar, "bottom_bar", true);
     bar->gameObject->SetActive(false);
     return bar;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "board/ball.h"
+#include "board/booster_templates.h"
 #include "board/ice.h"
 #include "board/water.h"
 #include "engine/core/game_object.h"
@@ -133,7 +134,11 @@ eng::GameObject* BuildBurst(const std::string& name, const Burst& b) {
 void DefineBalls() {
     for (const Kind& k : kKinds)
         Define(std::string("Ball/Ball_") + k.name, [k] { return BuildBall(k.type, k.name); });
-    Define("Ball/Pearl", [] { return BuildBall(EColor_Type::Pearl, "Pearl"); });
+    Define("Ball/Pearl", [] {
+        eng::GameObject* pearl = BuildBall(EColor_Type::Pearl, "Pearl");
+        DecoratePearl(pearl);  // no "Ball" tag, and its glint
+        return pearl;
+    });
 }
 
 void DefineEffects() {

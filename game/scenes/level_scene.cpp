@@ -19,6 +19,7 @@
 #include "level/level_manager.h"
 #include "level_ui/level_hud_builder.h"
 #include "runtime/event_center.h"
+#include "runtime/music_mgr.h"
 #include "runtime/pool_mgr.h"
 #include "runtime/res_mgr.h"
 #include "scenes/fit_to_camera.h"
@@ -90,6 +91,7 @@ void LevelScene::Build(eng::Scene& levelScene) {
     managers->AddComponent<PoolMgr>();
     managers->AddComponent<ResMgr>();
     managers->AddComponent<EventCenter>();
+    managers->AddComponent<MusicMgr>();
     auto* cameras = managers->AddComponent<CameraManager>();
     cameras->mainCam = mainCam;
     cameras->uiCam = uiCam;

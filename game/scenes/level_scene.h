@@ -12,7 +12,7 @@ class LevelScene : public SingleComponent<LevelScene> {
 public:
     static constexpr const char* kName = "SampleScene";
     // Where the board's centre sits, below the middle to leave room for the goals bar.
-    static constexpr float kBoardY = -0.35f;
+    static constexpr float kBoardY = -0.1f;
 
     eng::Ref<eng::GameObject> eliminate;
     eng::Ref<eng::GameObject> connect;

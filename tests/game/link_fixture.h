@@ -10,6 +10,7 @@
 #include "board/draw_line.h"
 #include "board/eliminate.h"
 #include "board/gradien.h"
+#include "board/booster_templates.h"
 #include "board/link_templates.h"
 #include "board/static_def.h"
 #include "engine/audio/audio_system.h"
@@ -48,6 +49,7 @@ protected:
     LinkTest() : host(engine) {
         RegisterGameTemplates();
         RegisterLinkTemplates();
+        RegisterBoosterTemplates();
         eng::Random::InitState(7);
     }
 
