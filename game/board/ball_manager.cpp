@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "level/camera_manager.h"
 #include "level/level_manager.h"
+#include "level/tutorial_manager.h"
 #include "runtime/pool_mgr.h"
 
 namespace {
@@ -30,6 +31,8 @@ void BallManager::Start() {
     if (BoardBackground* back = background.get()) back->Fit(StaticDef::ROW_COUNT, StaticDef::COLUM_COUNT);
     SpawnerBall();
     ReshuffleUntilChain();
+    // After the reshuffle, so the tutorial takes the balls that stay.
+    if (TutorialManager::IsOn()) TutorialManager::Instance()->InitTutorial();
 }
 
 int BallManager::BoardSide(int value, const char* key) {

@@ -17,6 +17,7 @@
 #include "level/game_flow_builder.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "level/tutorial/tutorial_builder.h"
 #include "level_ui/level_hud_builder.h"
 #include "runtime/event_center.h"
 #include "runtime/music_mgr.h"
@@ -101,7 +102,8 @@ void LevelScene::Build(eng::Scene& levelScene) {
     eng::GameObject* connectRoot = BuildConnectRoot();  // inactive, with DrawConnect and its circle
     connectRoot->transform()->SetPosition({0, -1.7f, 0});  // clear of the HUD bars
     scene->connect = connectRoot;
-    BuildLevelHud(levelScene, scene->back.get());
+    StaticUI_Inside* hud = BuildLevelHud(levelScene, scene->back.get());
+    BuildTutorial(levelScene, scene->eliminate.get(), hud);
     BuildGameFlow(scene->eliminate.get(), connectRoot);
 }
 

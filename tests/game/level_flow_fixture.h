@@ -56,7 +56,7 @@ protected:
         LevelManager::Instance()->currentlevelData = level;
         gm->StartGame();
         bm->enterPanel->Show(level.levelDiff);
-        StepSeconds(bm->enterPanel->TotalDuration() + 0.1);  // the entry card hands over to the HUD
+        Step(1);
     }
 
     Ball* MakeBall(EColor_Type type, eng::Vector3 at = {0, -2, 0}) {
