@@ -1,0 +1,78 @@
+// The autoplayer's speed, the level scene's frame cost mid-move and start-up, all on the headless
+// backend. docs/performance.md has the figures and the commands.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "diagnostics/autoplay/autoplayer.h"
+#include "diagnostics/driver/driver.h"
+#include "diagnostics/driver/driver_session.h"
+#include "diagnostics/driver/level_start.h"
+#include "engine/core/game_object.h"
+#include "startup/loading_progress.h"
+
+namespace {
+
+std::string BenchDir(const char* name) {
+    std::string dir = (std::filesystem::temp_directory_path() / (std::string("linkhome-bench-") + name)).string();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Game seconds played per wall second by one worker on whole attempts, every animation included.
+void BM_SimAttempt(benchmark::State& state) {
+    Autoplayer player(BenchDir("sim"));
+    double game = 0, wall = 0;
+    unsigned long long seed = 1;
+    for (auto _ : state) {
+        AttemptResult r = player.Play(static_cast<int>(state.range(0)), seed++);
+        game += r.gameSeconds;
+        wall += r.wallSeconds;
+    }
+    state.counters["game_s_per_wall_s"] = wall > 0 ? game / wall : 0;
+    state.counters["game_s_per_attempt"] = benchmark::Counter(game, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SimAttempt)->Arg(2)->Arg(42)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One 60 Hz frame of the level scene with a chain held under the pointer.
+void BM_LevelFrameMidMove(benchmark::State& state) {
+    Driver driver;
+    driver.Handle({{"cmd", "new"}, {"data_dir", BenchDir("frame")}, {"seed", 3}});
+    driver.Handle({{"cmd", "play"}, {"level", 2}});
+    driver.Handle({{"cmd", "step"}, {"seconds", 3}});
+    driver.Handle({{"cmd", "press"}, {"cell", {0, 0}}});
+    driver.Handle({{"cmd", "move"}, {"cell", {1, 1}}});
+    for (auto _ : state) driver.session()->Step(1);
+}
+BENCHMARK(BM_LevelFrameMidMove)->Unit(benchmark::kMicrosecond);
+
+void ZeroLoadingBar(DriverSession& s) {
+    for (eng::GameObject* root : s.engine().RootObjects(&s.engine().activeScene()))
+        for (LoadingProgress* bar : root->GetComponentsInChildren<LoadingProgress>()) bar->loadNeedTime = 0;
+}
+
+// From a fresh engine to the first drawn frame of the boot scene.
+void BM_StartupFirstFrame(benchmark::State& state) {
+    std::string dir = BenchDir("boot");
+    for (auto _ : state) {
+        DriverSession s(dir, 1);
+        s.Step(1);
+    }
+}
+BENCHMARK(BM_StartupFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From a fresh engine to the home scene ready, the loading bar's time set to zero.
+void BM_StartupHomeReady(benchmark::State& state) {
+    std::string dir = BenchDir("home");
+    for (auto _ : state) {
+        DriverSession s(dir, 1);
+        s.Step(1);
+        ZeroLoadingBar(s);
+        for (int i = 0; i < 60 * 30 && !LevelStart::HomeReady(); ++i) s.Step(1);
+    }
+}
+BENCHMARK(BM_StartupHomeReady)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

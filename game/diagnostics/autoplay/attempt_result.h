@@ -1,0 +1,29 @@
+#pragma once
+// The outcome of one autoplayed attempt, as the sim's workers report it (one JSON object a line).
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct AttemptResult {
+    int level = 0;
+    unsigned long long seed = 0;
+    std::string mode = "Eliminate";
+    int levelDiff = 0;
+    int moveBudget = 0;    // the level's moveNum
+    bool won = false;
+    bool skipped = false;  // a mode the autoplayer cannot play yet
+    int movesLeft = 0;     // at the winning move, before the star pass spends them
+    int stars = 0;
+    int moves = 0;         // moves made
+    // Why an attempt was lost: the goals left open ("red", "any", "pearl", "ice", "water", ...)
+    // or what went wrong ("softlock_input", "softlock_no_chain", "move_ignored", "timeout", "error").
+    std::vector<std::string> causes;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    std::string detail;
+
+    bool softLock() const;
+    nlohmann::json ToJson() const;
+    static AttemptResult FromJson(const nlohmann::json& j);
+};

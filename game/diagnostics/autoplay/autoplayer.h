@@ -1,0 +1,47 @@
+#pragma once
+// Plays one attempt at a level through the headless driver: the real pointer path at the screen
+// positions of the board's cells, every animation on virtual time. Watches for soft-locks while
+// it plays: input locked with nothing running, or a board left without a chain.
+#include <memory>
+#include <string>
+
+#include "diagnostics/autoplay/attempt_result.h"
+#include "diagnostics/autoplay/board_snapshot.h"
+
+class Driver;
+
+class Autoplayer {
+public:
+    struct Options {
+        double lockSeconds = 15;       // input locked this long with nothing running is a soft-lock
+        double panelSeconds = 30;      // a panel left waiting this long ends the attempt
+        double maxGameSeconds = 1200;  // an attempt running longer than this has hung
+        int dragFrames = 3;            // frames between the pointer's cells
+        int ignoredMovesAllowed = 3;   // chains that did nothing in a row before giving up
+    };
+
+    explicit Autoplayer(std::string dataDir);
+    Autoplayer(std::string dataDir, Options options);
+    ~Autoplayer();
+
+    AttemptResult Play(int level, unsigned long long seed);
+    Driver& driver() { return *driver_; }
+
+private:
+    enum class Wait { Ready, Won, OutOfMoves, SoftLock, StuckPanel, Timeout };
+    Wait WaitForTurn(AttemptResult& result);
+    void Finish(Wait how, AttemptResult& result);
+    void FinishWin(AttemptResult& result);
+    bool MoveOnce(AttemptResult& result);
+    void Command(const nlohmann::json& command);
+    void StepFrames(int frames);
+    double Now();
+    bool PanelShowing(std::string* name);
+    static std::vector<std::string> OpenGoals();
+
+    std::string dataDir_;
+    Options options_;
+    std::unique_ptr<Driver> driver_;
+    double startTime_ = 0;
+    int ignored_ = 0;
+};

@@ -1,0 +1,99 @@
+#include "report_chart.h"
+
+#include <cairo.h>
+
+#include <string>
+
+#include "diagnostics/autoplay/balance_report.h"
+
+namespace {
+
+constexpr int kWidth = 1600, kHeight = 560;
+constexpr double kLeft = 60, kRight = 20, kTop = 40, kBottom = 50;
+
+void DiffColour(cairo_t* cr, const LevelFigures& f) {
+    if (f.skipped) return cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+    switch (f.levelDiff) {
+        case 0: return cairo_set_source_rgb(cr, 0.30, 0.69, 0.31);
+        case 1: return cairo_set_source_rgb(cr, 1.00, 0.60, 0.00);
+        default: return cairo_set_source_rgb(cr, 0.90, 0.22, 0.21);
+    }
+}
+
+void Text(cairo_t* cr, double x, double y, const std::string& s, double size = 12) {
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, s.c_str());
+}
+
+void Axes(cairo_t* cr, double plotH) {
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    cairo_set_line_width(cr, 1);
+    for (int pct = 0; pct <= 100; pct += 20) {
+        double y = kTop + plotH * (1 - pct / 100.0);
+        cairo_move_to(cr, kLeft - 4, y);
+        cairo_line_to(cr, kWidth - kRight, y);
+        cairo_set_source_rgba(cr, 0.2, 0.2, 0.2, pct == 0 ? 1 : 0.15);
+        cairo_stroke(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        Text(cr, 14, y + 4, std::to_string(pct) + " %");
+    }
+    // The floor a normal level should reach.
+    double y60 = kTop + plotH * 0.4;
+    double dash[] = {6, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_source_rgb(cr, 0.1, 0.3, 0.8);
+    cairo_move_to(cr, kLeft, y60);
+    cairo_line_to(cr, kWidth - kRight, y60);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void Legend(cairo_t* cr) {
+    const char* names[] = {"normal", "hard", "super-hard", "not played (connect)"};
+    double rgb[][3] = {{0.30, 0.69, 0.31}, {1.00, 0.60, 0.00}, {0.90, 0.22, 0.21}, {0.75, 0.75, 0.75}};
+    double x = kLeft;
+    for (int i = 0; i < 4; ++i) {
+        cairo_set_source_rgb(cr, rgb[i][0], rgb[i][1], rgb[i][2]);
+        cairo_rectangle(cr, x, 14, 14, 14);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        Text(cr, x + 20, 26, names[i], 13);
+        x += 190;
+    }
+    Text(cr, kWidth - 330, 26, "win rate by level (dashed: 60 %)", 13);
+}
+
+}  // namespace
+
+std::string ReportChart::WritePng(const std::vector<LevelFigures>& levels, const std::string& file) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
+    Axes(cr, plotH);
+    Legend(cr);
+    double slot = levels.empty() ? 0 : plotW / static_cast<double>(levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const LevelFigures& f = levels[i];
+        // A skipped level shows a short grey stub so the gap reads as "not played", not "lost".
+        double rate = f.skipped ? 0.03 : f.winRate;
+        double h = plotH * rate, x = kLeft + slot * static_cast<double>(i);
+        DiffColour(cr, f);
+        cairo_rectangle(cr, x + slot * 0.1, kTop + plotH - h, slot * 0.8, h);
+        cairo_fill(cr);
+        if (f.level % 10 == 0 || levels.size() <= 30) {
+            cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+            Text(cr, x, kTop + plotH + 16, std::to_string(f.level), 11);
+        }
+    }
+    cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+    Text(cr, kWidth / 2.0 - 20, kHeight - 12, "level", 13);
+    cairo_destroy(cr);
+    cairo_status_t st = cairo_surface_write_to_png(surface, file.c_str());
+    cairo_surface_destroy(surface);
+    return st == CAIRO_STATUS_SUCCESS ? std::string() : std::string("cannot write ") + file + ": " +
+                                                            cairo_status_to_string(st);
+}
