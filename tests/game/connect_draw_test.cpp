@@ -95,8 +95,9 @@ TEST_F(ConnectTest, JoiningTheLastRedPairMeetsTheGoalSpendsAMoveAndEarnsOneStar)
     std::vector<eng::GameObject*> stars = Named("StarItem");
     ASSERT_EQ(stars.size(), 1u);
     eng::Vector3 star = stars[0]->transform()->position();
-    EXPECT_NEAR(star.x, kRedB.x - 0.25f, 1e-4f);
-    EXPECT_NEAR(star.y, kRedB.y - 0.25f, 1e-4f);
+    // Born at the offset; by now it has started its flight to the star counter.
+    EXPECT_NEAR(star.x, kRedB.x - 0.25f, 0.05f);
+    EXPECT_NEAR(star.y, kRedB.y - 0.25f, 0.05f);
 
     // The line stays, baked into a collider, and both balls point at it and at each other.
     ASSERT_EQ(FinishedLines(), 1);

@@ -19,6 +19,7 @@ TEST_F(LevelFlowTest, StartGameSwitchesOnTheBoardAndBarOfItsMode) {
     gm->eliminate = link;
     gm->connect = connect;
     gm->StartGame();
+    StepSeconds(bm->enterPanel->TotalDuration() + 0.1);  // StartGame again: the card hands over again
     EXPECT_TRUE(link->activeSelf());
     EXPECT_FALSE(connect->activeSelf());
     EXPECT_TRUE(hud->DownUIs1->activeSelf());
@@ -147,8 +148,9 @@ TEST_F(LevelFlowTest, OutOfMovesOffersTheContinuationOnlyOnce) {
     gm->UpdateMove();
     gm->CheckMove();
     EXPECT_FALSE(gm->canChooseBall);
+    StepSeconds(LackMovesPanel::SHOW_DELAY + 0.05);  // the banner waits a second before it shows
     EXPECT_TRUE(bm->lackMovesPanel->isShown());
-    StepSeconds(bm->lackMovesPanel->TotalDuration() + 0.05);  // the banner hands over to the failure path
+    StepSeconds(bm->lackMovesPanel->TotalDuration() - LackMovesPanel::SHOW_DELAY);  // the banner hands over to the failure path
     EXPECT_TRUE(bm->continuePanel->isShown());
     EXPECT_FALSE(gm->isGameOver);
     bm->continuePanel->Hide();

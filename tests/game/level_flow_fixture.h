@@ -46,7 +46,8 @@ protected:
 
     // Builds the scene for level `number` with record `level` and opens the HUD, as the level
     // start does.
-    void StartLevel(int number, const Level& level) {
+    // waitForHud: step until the entry card has handed over to the HUD, as most checks need.
+    void StartLevel(int number, const Level& level, bool waitForHud = true) {
         user().curLevel = number;
         eng::GameObject::Create("Pool")->AddComponent<PoolMgr>();
         eng::GameObject::Create("Res")->AddComponent<ResMgr>();
@@ -57,6 +58,7 @@ protected:
         gm->StartGame();
         bm->enterPanel->Show(level.levelDiff);
         Step(1);
+        if (waitForHud) StepSeconds(bm->enterPanel->TotalDuration() + 0.1);
     }
 
     Ball* MakeBall(EColor_Type type, eng::Vector3 at = {0, -2, 0}) {

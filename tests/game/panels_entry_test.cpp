@@ -10,7 +10,7 @@ TEST_F(PanelsTest, EntryCardShowsTheGoalsAndHandsOverToTheHud) {
     Level l = LinkLevel(25);
     l.greenBallCount = 12;
     l.redBallCount = 8;
-    StartLevel(2, l);
+    StartLevel(2, l, false);
     EnterPanel* enter = bm->enterPanel.get();
     EXPECT_TRUE(enter->isShown());
     EXPECT_EQ(enter->text->text, "25");
@@ -33,7 +33,7 @@ TEST_F(PanelsTest, DifficultyBadgeFollowsTheLevel) {
     for (int diff = 0; diff < 3; ++diff) {
         Level l = LinkLevel(20);
         l.levelDiff = diff;
-        StartLevel(2, l);
+        StartLevel(2, l, false);
         eng::Image* badge = bm->enterPanel->topImage.get();
         EXPECT_EQ(badge->gameObject->activeSelf(), diff > 0) << diff;
         if (diff > 0) {
@@ -45,7 +45,7 @@ TEST_F(PanelsTest, DifficultyBadgeFollowsTheLevel) {
 TEST_F(PanelsTest, TheGuideOpensOnlyOnTheFirstVisitOfLevelOne) {
     for (int level : {1, 1, 151}) {
         bool first = user().isFirstEnterLevel[0];
-        StartLevel(level, LinkLevel(20));
+        StartLevel(level, LinkLevel(20), false);
         EXPECT_EQ(bm->guidePanel->isShown(), first && level == 1) << level;
         EXPECT_FALSE(UserData::LoadData().isFirstEnterLevel[0]) << level;
         if (bm->guidePanel->isShown()) {

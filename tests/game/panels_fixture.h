@@ -58,7 +58,6 @@ protected:
     // Starts the level and waits until its entry card has handed over to the HUD.
     void Enter(int number, const Level& level) {
         StartLevel(number, level);
-        StepSeconds(bm->enterPanel->TotalDuration() + 0.1);
     }
 
     // Lets a scene load that was asked for land (the overlay stays at least a second).
