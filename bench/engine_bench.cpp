@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/routine.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/core/math.h"
 
-namespace eng::Mathf {
+namespace eng::Math {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
@@ -22,4 +22,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-}  // namespace eng::Mathf
+}  // namespace eng::Math

@@ -89,7 +89,7 @@ struct Rect {
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
-namespace Mathf {
+namespace Math {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
@@ -116,6 +116,6 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
     return cur + Sign(target - cur) * maxDelta;
 }
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
-}  // namespace Mathf
+}  // namespace Math
 
 }  // namespace eng

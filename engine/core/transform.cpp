@@ -36,7 +36,7 @@ struct Affine {
 };
 
 Affine LocalMatrix(const Transform& t) {
-    float rad = t.localEulerAngles().z * Mathf::Deg2Rad;
+    float rad = t.localEulerAngles().z * Math::Deg2Rad;
     float cs = std::cos(rad), sn = std::sin(rad);
     Vector3 s = t.localScale();
     Vector3 p = t.localPosition();

@@ -9,7 +9,7 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 float SegmentDistanceSq(Vector2 p, Vector2 a, Vector2 b) {
     Vector2 ab = b - a;
     float len = ab.sqrMagnitude();
-    float t = len > 0 ? Mathf::Clamp01(Vector2::Dot(p - a, ab) / len) : 0;
+    float t = len > 0 ? Math::Clamp01(Vector2::Dot(p - a, ab) / len) : 0;
     return (a + ab * t - p).sqrMagnitude();
 }
 

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <random>
 
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 
 namespace eng {
 namespace {
@@ -33,11 +33,11 @@ DeviceType SystemInfo::deviceType() { return gDeviceType.load(); }
 void SystemInfo::SetDeviceType(DeviceType type) { gDeviceType = type; }
 
 std::string SystemInfo::deviceUniqueIdentifier() {
-    std::string id = PlayerPrefs::GetString(kDeviceIdKey);
+    std::string id = Prefs::GetString(kDeviceIdKey);
     if (!id.empty()) return id;
     id = NewId();
-    PlayerPrefs::SetString(kDeviceIdKey, id);
-    PlayerPrefs::Save();
+    Prefs::SetString(kDeviceIdKey, id);
+    Prefs::Save();
     return id;
 }
 

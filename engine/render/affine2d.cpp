@@ -15,7 +15,7 @@ Affine2D Affine2D::Local(const Transform& t) {
         m.a = s.x;
         m.d = s.y;
     } else {
-        float rad = angle * Mathf::Deg2Rad;
+        float rad = angle * Math::Deg2Rad;
         float cs = std::cos(rad), sn = std::sin(rad);
         m.a = cs * s.x;
         m.b = sn * s.x;

@@ -30,7 +30,7 @@ void LineMeshBuilder::Prepare(const std::vector<Vector3>& points, const LineStyl
     for (size_t i = 0; i < pts_.size(); ++i) {
         if (i > 0) run += Vector2::Distance(pts_[i - 1], pts_[i]);
         float t = total > 0 ? run / total : 0;
-        half_.push_back(std::fabs(Mathf::LerpUnclamped(style.startWidth, style.endWidth, t)) / 2);
+        half_.push_back(std::fabs(Math::LerpUnclamped(style.startWidth, style.endWidth, t)) / 2);
         col_.push_back(LerpColor(style.startColor, style.endColor, t));
     }
 }
@@ -74,7 +74,7 @@ void LineMeshBuilder::Corner(size_t i, Vector2 dirIn, Vector2 dirOut, int vertic
     Fan(pts_[i], col_[i], from, sweep, half_[i], vertices + 1);
 }
 
-void LineMeshBuilder::Cap(size_t i, Vector2 from, int vertices) { Fan(pts_[i], col_[i], from, Mathf::PI, half_[i], vertices + 1); }
+void LineMeshBuilder::Cap(size_t i, Vector2 from, int vertices) { Fan(pts_[i], col_[i], from, Math::PI, half_[i], vertices + 1); }
 
 void LineMeshBuilder::Fan(Vector3 centre, Color c, Vector2 from, float sweep, float radius, int steps) {
     Vector3 prev = Offset(centre, from * radius);

@@ -37,7 +37,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitOne() {
     Vector3 origin = transform()->position();
-    float angle = Uniform(0, 2 * Mathf::PI);
+    float angle = Uniform(0, 2 * Math::PI);
     Vector2 dir{std::cos(angle), std::sin(angle)};
     Particle p;
     p.position = Vector2(origin) + dir * Uniform(0, shapeRadius);
@@ -101,8 +101,8 @@ void ParticleSystem::Render(RenderContext& ctx, const Affine2D& /*world*/) {
     const Material* mat = sharedMaterial.get();
     Color tint = mat ? startColor * mat->color() : startColor;
     for (const Particle& p : particles_) {
-        float t = Mathf::Clamp01(p.age / p.lifetime);
-        float half = startSize * Mathf::LerpUnclamped(1, endSizeFactor, t) / 2;
+        float t = Math::Clamp01(p.age / p.lifetime);
+        float half = startSize * Math::LerpUnclamped(1, endSizeFactor, t) / 2;
         Color c = tint;
         if (fadeOut) c.a *= 1 - t;
         Affine2D at;

@@ -26,7 +26,7 @@ void SpriteRenderer::Render(RenderContext& ctx, const Affine2D& world) {
         RenderSliced(ctx, m, tint);
     } else {
         Rect r = localBounds();
-        float fill = mat && mat->HasFloat("_FillAmount") ? Mathf::Clamp01(mat->GetFloat("_FillAmount")) : 1.0f;
+        float fill = mat && mat->HasFloat("_FillAmount") ? Math::Clamp01(mat->GetFloat("_FillAmount")) : 1.0f;
         if (fill <= 0) return;
         ctx.Quad(sprite->texture(), m, {r.xMin(), r.yMin()}, {r.xMax(), r.yMin() + r.height * fill}, {0, 0}, {1, fill}, tint);
     }

@@ -5,7 +5,7 @@
 namespace eng {
 namespace {
 bool SamePoint(Vector3 a, Vector3 b) {
-    return Mathf::Approximately(a.x, b.x) && Mathf::Approximately(a.y, b.y) && Mathf::Approximately(a.z, b.z);
+    return Math::Approximately(a.x, b.x) && Math::Approximately(a.y, b.y) && Math::Approximately(a.z, b.z);
 }
 }  // namespace
 

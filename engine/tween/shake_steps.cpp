@@ -27,7 +27,7 @@ Vector3 ClampLength(Vector3 v, float length) {
 
 // A point on a circle of radius m at angle a, tilted b degrees about the up axis.
 Vector3 CirclePoint(float m, float a, float b) {
-    float ar = a * Mathf::Deg2Rad, br = b * Mathf::Deg2Rad;
+    float ar = a * Math::Deg2Rad, br = b * Math::Deg2Rad;
     float x = m * std::cos(ar);
     return {x * std::cos(br), m * std::sin(ar), -x * std::sin(br)};
 }

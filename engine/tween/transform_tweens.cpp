@@ -1,7 +1,7 @@
 // Member shortcuts of Transform and RectTransform, forwarding to the free tween functions.
 #include "engine/core/rect_transform.h"
 #include "engine/core/transform.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 
 namespace eng {
@@ -45,8 +45,8 @@ Tween Transform::DOPunchScale(Vector3 p, float d, int v, float e) { return ::eng
 Tween Transform::DOPunchRotation(Vector3 p, float d, int v, float e) { return ::eng::DOPunchRotation(this, p, d, v, e); }
 Tween Transform::DOPath(std::vector<Vector3> w, float d) { return ::eng::DOPath(this, std::move(w), d); }
 Tween Transform::DOLocalPath(std::vector<Vector3> w, float d) { return ::eng::DOLocalPath(this, std::move(w), d); }
-int Transform::DOKill(bool complete) { return DOTween::Kill(this, complete); }
-int Transform::DOComplete() { return DOTween::Complete(this); }
+int Transform::DOKill(bool complete) { return Tweens::Kill(this, complete); }
+int Transform::DOComplete() { return Tweens::Complete(this); }
 
 Tween RectTransform::DOAnchorPos(Vector2 end, float d, bool snap) { return ::eng::DOAnchorPos(this, end, d, snap); }
 Tween RectTransform::DOAnchorPosX(float end, float d, bool snap) { return ::eng::DOAnchorPosX(this, end, d, snap); }

@@ -1,6 +1,6 @@
 #pragma once
 // Tween shortcuts on transforms and UI rectangles. Each targets the transform it was called on,
-// so DOTween::Kill(transform) stops it and it dies quietly when the transform is destroyed.
+// so Tweens::Kill(transform) stops it and it dies quietly when the transform is destroyed.
 // Single-axis moves write one axis and re-read the others every update, so tweens on different
 // axes of one transform coexist.
 #include <vector>

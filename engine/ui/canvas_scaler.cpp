@@ -15,7 +15,7 @@ float CanvasScaler::ComputeScale(Vector2 screen) const {
         case ScreenMatchMode::MatchWidthOrHeight: break;
     }
     // Interpolating the logarithms keeps a 2x wider and 2x taller screen symmetric.
-    float logWeighted = Mathf::LerpUnclamped(std::log2(sx), std::log2(sy), Mathf::Clamp01(matchWidthOrHeight));
+    float logWeighted = Math::LerpUnclamped(std::log2(sx), std::log2(sy), Math::Clamp01(matchWidthOrHeight));
     return std::pow(2.0f, logWeighted);
 }
 

@@ -85,10 +85,10 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlong(const std::vector<RectTransform
         else if (totalFlex > 0)
             flexMultiplier = surplus / totalFlex;
     }
-    float minMaxLerp = totalMin != totalPref ? Mathf::Clamp01((size - totalMin) / (totalPref - totalMin)) : 0;
+    float minMaxLerp = totalMin != totalPref ? Math::Clamp01((size - totalMin) / (totalPref - totalMin)) : 0;
     for (RectTransform* child : children) {
         ChildSizes s = GetChildSizes(child, axis);
-        float childSize = Mathf::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexMultiplier;
+        float childSize = Math::Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexMultiplier;
         if (control) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {

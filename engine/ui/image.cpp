@@ -119,8 +119,8 @@ void Image::BuildLinearFill(std::vector<Vertex>& out, Rect r, const SpriteMetric
 }
 
 void Image::BuildRadialFill(std::vector<Vertex>& out, Rect r, const SpriteMetrics& m, Color c) const {
-    constexpr float kQuarter = Mathf::PI / 2;
-    float start = (Mathf::Clamp(fillOrigin, 0, 3) - 1) * kQuarter;  // bottom = -90 degrees
+    constexpr float kQuarter = Math::PI / 2;
+    float start = (Math::Clamp(fillOrigin, 0, 3) - 1) * kQuarter;  // bottom = -90 degrees
     float dir = fillClockwise ? -1.0f : 1.0f;
     float sweep = fillAmount_ * 4 * kQuarter;
     // Arc points: the start, every square corner passed, the end; fanned from the centre.

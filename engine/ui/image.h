@@ -26,7 +26,7 @@ public:
     bool preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }
-    void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
+    void SetFillAmount(float v) { fillAmount_ = Math::Clamp01(v); }
 
     // Sizes the rectangle to the sprite's pixels (no change when the sprite is unknown).
     void SetNativeSize();

@@ -18,7 +18,7 @@ float Size(Rect r, int axis) { return axis == 0 ? r.width : r.height; }
 
 float ScrollRect::RubberDelta(float over, float viewSize) {
     if (viewSize == 0) return 0;
-    return (1 - (1 / ((std::fabs(over) * 0.55f / viewSize) + 1))) * viewSize * Mathf::Sign(over);
+    return (1 - (1 / ((std::fabs(over) * 0.55f / viewSize) + 1))) * viewSize * Math::Sign(over);
 }
 
 RectTransform* ScrollRect::viewRect() const {
@@ -145,7 +145,7 @@ void ScrollRect::MoveReleased(float dt, Vector2 offset) {
         float& v = Axis(velocity_, axis);
         if (movementType == MovementType::Elastic && Axis(offset, axis) != 0) {
             float cur = Axis(content->anchoredPosition, axis);
-            Axis(position, axis) = Mathf::SmoothDamp(cur, cur + Axis(offset, axis), v, elasticity,
+            Axis(position, axis) = Math::SmoothDamp(cur, cur + Axis(offset, axis), v, elasticity,
                                                      std::numeric_limits<float>::infinity(), dt);
             if (std::fabs(v) < 1) v = 0;
         } else if (inertia) {
@@ -170,7 +170,7 @@ void ScrollRect::LateUpdate() {
     if (dt > 0 && !dragging_ && (offset != Vector2{} || velocity_ != Vector2{})) MoveReleased(dt, offset);
     if (dt > 0 && dragging_ && inertia) {
         Vector2 fresh = (c->anchoredPosition - prevPosition_) / dt;
-        velocity_ = velocity_ + (fresh - velocity_) * Mathf::Clamp01(dt * 10);
+        velocity_ = velocity_ + (fresh - velocity_) * Math::Clamp01(dt * 10);
     }
     bool changed = !SameRect(viewBounds_, prevViewBounds_) || !SameRect(contentBounds_, prevContentBounds_) ||
                    c->anchoredPosition != prevPosition_;

@@ -13,7 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/audio/audio_listener.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 
 namespace {
 constexpr const char* kTypeNames[] = {"Null",     "GetLive", "DoubleBrush", "GetMove", "SkipLevel",  "UnLock",
@@ -61,7 +61,7 @@ void BaseAdsManager::Awake() {
     BANNER_START = AdsInfoSetting->bannerAdsStartLevel;
     APPOPEN_START = AdsInfoSetting->appOpenAdsStartLevel;
     INTER_SECOND = AdsInfoSetting->interstitialAdsSecondLevel;
-    CurLevel = eng::PlayerPrefs::GetInt("AdCurrentLevel", 0);
+    CurLevel = eng::Prefs::GetInt("AdCurrentLevel", 0);
     AdAnalytics::Current().Initialize();
     AdAnalytics::Current().AddRemoteConfigsUpdatedListener(&MyOnRemoteConfigsUpdateFunction);
     MyOnRemoteConfigsUpdateFunction();
@@ -72,7 +72,7 @@ void BaseAdsManager::Awake() {
 
 void BaseAdsManager::Start() {
     originTimeScale = eng::Time::timeScale();
-    GameTime = eng::PlayerPrefs::GetFloat("GameTime", 0);
+    GameTime = eng::Prefs::GetFloat("GameTime", 0);
 }
 
 void BaseAdsManager::Update() {
@@ -98,7 +98,7 @@ void BaseAdsManager::ShowRewardAds(RewardType rType, std::function<void()> p) {
 
 void BaseAdsManager::SetCurrentLevel(int level) {
     CurLevel = level;
-    eng::PlayerPrefs::SetInt("AdCurrentLevel", level);
+    eng::Prefs::SetInt("AdCurrentLevel", level);
 }
 
 void BaseAdsManager::StopTime() {
@@ -120,8 +120,8 @@ void BaseAdsManager::OnApplicationPauseOnAds(bool isPaused) {
 
 void BaseAdsManager::Pause() {
     eng::Debug::Log(fmt::format("{}", GameTime));
-    eng::PlayerPrefs::SetFloat("GameTime", GameTime);
-    eng::PlayerPrefs::Save();
+    eng::Prefs::SetFloat("GameTime", GameTime);
+    eng::Prefs::Save();
 }
 
 void BaseAdsManager::InvokeCloseInterstitial() {

@@ -15,7 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 
 using Action = AdAnalytics::AdAction;
 using AdType = AdAnalytics::AdType;
@@ -63,7 +63,7 @@ void MAXAdsManager::OnApplicationPause(bool pauseStatus) {
 
 void MAXAdsManager::InitSDK() {
     adsdk::MediationSdk& sdk = Sdk();
-    int consent = eng::PlayerPrefs::GetInt("Consent", 0);
+    int consent = eng::Prefs::GetInt("Consent", 0);
     if (consent == 1) {
         sdk.SetHasUserConsent(true);
         sdk.SetIsAgeRestrictedUser(false);

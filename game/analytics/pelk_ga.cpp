@@ -7,7 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/time.h"
 #include "engine/platform/date_time.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "sdk/analytics/analytics_sdk.h"
 #include "sdk/analytics/network_probe.h"
 
@@ -74,7 +74,7 @@ void PelkGA::ProgressFail(int level) { ProgressEnd(ProgressionStatus::Fail, leve
 // measures from a stale clock and is sent as computed.
 void PelkGA::ProgressEnd(ProgressionStatus status, int level, const char* word) {
     float now = eng::Time::time();
-    int score = static_cast<int>(std::floor(now - eng::PlayerPrefs::GetFloat(kPlaytimeKey, 0)));
+    int score = static_cast<int>(std::floor(now - eng::Prefs::GetFloat(kPlaytimeKey, 0)));
     AnalyticsSdk::Get().NewProgressionEvent(status, fmt::format("Level{}", level), "Time", score);
     StorePlaytime(now);
     eng::Debug::Log(fmt::format("Level{} {}", level, word));
@@ -82,8 +82,8 @@ void PelkGA::ProgressEnd(ProgressionStatus status, int level, const char* word) 
 
 // Saved at once so the clock survives a restart.
 void PelkGA::StorePlaytime(float now) {
-    eng::PlayerPrefs::SetFloat(kPlaytimeKey, now);
-    eng::PlayerPrefs::Save();
+    eng::Prefs::SetFloat(kPlaytimeKey, now);
+    eng::Prefs::Save();
 }
 
 void PelkGA::CurrencyIncrease(Currency currency, int amount, const std::string& reason, const std::string& detail) {

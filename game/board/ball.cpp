@@ -3,7 +3,7 @@
 #include <array>
 
 #include "board/static_def.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/game_manager.h"
@@ -27,7 +27,7 @@ void Ball::UpdatePosition(int row, int column, bool tweened) {
         transform()->SetLocalPosition(targetPos);
         return;
     }
-    eng::DOTween::Kill(transform());
+    eng::Tweens::Kill(transform());
     eng::DOLocalMove(transform(), targetPos, 0.3f);
 }
 
@@ -86,7 +86,7 @@ void SetSpriteLayer(eng::Transform* t, const char* layer) {
 
 void Ball::PearlShake() {
     // Settled first, so taps in quick succession do not walk the pearl off its cell.
-    eng::DOTween::Kill(transform());
+    eng::Tweens::Kill(transform());
     transform()->SetLocalPosition(StaticDef::CellPosition(rowIndex, columIndex));
     eng::DOShakePosition(transform(), 0.3f, eng::Vector3{0.05f, 0, 0}, 20, 90, false, true);
 }
@@ -102,8 +102,8 @@ void Ball::CollectBall() {
     if (StaticUI_Inside* hud = StaticUI_Inside::Current()) icon = hud->GoalWorldPosition(kPearlIcon, low);
     icon.z = start.z;
     eng::Ref<Ball> self = this;
-    eng::DOTween::Kill(t);
-    eng::DOTween::Sequence()
+    eng::Tweens::Kill(t);
+    eng::Tweens::Sequence()
         .Append(eng::DOScale(t, kRestScale * 1.2f, 0.3f))
         .Append(eng::DOMove(t, low, 0.3f))
         .Append(eng::DOMove(t, icon, 0.2f))

@@ -15,7 +15,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "runtime/delay_push_obj.h"
 #include "runtime/pool_mgr.h"
@@ -82,9 +82,9 @@ void AddBombAnimation(eng::Animator* animator, Bomb* bomb) {
     eng::Ref<Bomb> self = bomb;
     eng::Transform* t = bomb->transform();
     animator->OnTrigger("Bomb", [self, t] {
-        eng::DOTween::Kill(t);
+        eng::Tweens::Kill(t);
         t->SetLocalScale({0, 0, 0});
-        eng::DOTween::Sequence()
+        eng::Tweens::Sequence()
             .Append(eng::DOScale(t, 1.0f, 0.2f).SetEase(eng::Ease::OutBack))
             .Append(eng::DOPunchScale(t, {0.25f, 0.25f, 0}, kFuseTime, 6, 1))
             .AppendCallback([self, t] {

@@ -4,7 +4,7 @@
 
 #include "board/static_def.h"
 #include "engine/core/time.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void Gradien::UpdateColor(EColor_Type nowType, int count) {
     if (!img) return;
     fill_.Kill();
     eng::Ref<eng::Image> target = img;
-    fill_ = eng::DOTween::To([target] { return target ? target->fillAmount() : 0.0f; },
+    fill_ = eng::Tweens::To([target] { return target ? target->fillAmount() : 0.0f; },
                              [target](float v) {
                                  if (target) target->SetFillAmount(v);
                              },
@@ -66,7 +66,7 @@ void Gradien::DoGradient() {
 
 void Gradien::KillGradient() {
     eng::Material* mat = Mat();
-    eng::DOTween::Kill(mat);
+    eng::Tweens::Kill(mat);
     mat->SetFloat(kSpeed, 0);
 }
 

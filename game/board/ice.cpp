@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/transform.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "runtime/music_mgr.h"
 #include "runtime/pool_mgr.h"
@@ -33,7 +33,7 @@ bool Ice::UpdateIceState() {
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("IceBroke" + hit);
     eng::DOShakePosition(transform(), 0.3f, 0.05f, 20, 90, false, true);
     if (nowState >= HITS) {
-        eng::DOTween::Kill(transform());  // a shake left running would pull a reused block back here
+        eng::Tweens::Kill(transform());  // a shake left running would pull a reused block back here
         if (PoolMgr* pool = PoolMgr::Instance()) pool->PushObj(gameObject->name, gameObject);
         else gameObject->SetActive(false);
         return true;

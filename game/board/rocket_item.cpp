@@ -3,7 +3,7 @@
 #include "board/ball_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "level/game_manager.h"
 #include "runtime/music_mgr.h"
@@ -20,11 +20,11 @@ void RocketItem::InitRocket(Ball* ball, bool isUseProp) {
     }
     if (GameManager* gm = GameManager::Instance()) gm->isUseItem = true;
     // A pooled rocket comes back tilted and grown from its last launch.
-    eng::DOTween::Kill(t);
+    eng::Tweens::Kill(t);
     t->SetLocalEulerAngles({0, 0, 0});
     t->SetLocalScale({0, 0, 0});
     eng::Ref<RocketItem> self = this;
-    eng::DOTween::Sequence()
+    eng::Tweens::Sequence()
         .Append(eng::DOScale(t, 0.25f, 0.1f))
         .Append(eng::DOScale(t, REST_SCALE, 0.05f))
         .OnComplete([self, isUseProp] {
@@ -36,7 +36,7 @@ void RocketItem::InitRocket(Ball* ball, bool isUseProp) {
 eng::Routine RocketItem::ShootRocket() {
     co_await eng::WaitForSeconds(0.2f);
     eng::Transform* t = transform();
-    eng::DOTween::Sequence()
+    eng::Tweens::Sequence()
         .Append(eng::DORotate(t, {0, 0, 15}, 0.15f))
         .Join(eng::DOScale(t, 0.4f, 0.2f))
         .Append(eng::DORotate(t, {0, 0, 0}, 0.1f))

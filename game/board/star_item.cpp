@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "level/game_manager.h"
 #include "level_ui/static_ui_inside.h"
@@ -21,7 +21,7 @@ void StarItem::DoMove() {
         end = {icon.x, icon.y, start.z};
     }
     eng::Ref<StarItem> self = this;
-    eng::DOTween::Sequence()
+    eng::Tweens::Sequence()
         .Append(eng::DOMove(t, start - eng::Vector3{0, DROP, 0}, DROP_TIME))
         .Append(eng::DOMove(t, end, FLY_TIME))
         .Append(eng::DOScale(t, 0.0f, SHRINK_TIME))

@@ -6,7 +6,7 @@
 #include "board/static_def.h"
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "home/user_data.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
@@ -24,9 +24,9 @@ UserData* Profile() { return Global::Config::userdata.get(); }
 void TempHome::Start() {
     Loader::LoadConfig();
     UserData* user = Profile();
-    if (user && user->curLevel == 1 && eng::PlayerPrefs::GetInt(FIRST_ENTER_KEY, 0) == 0) {
-        eng::PlayerPrefs::SetInt(FIRST_ENTER_KEY, 1);
-        eng::PlayerPrefs::Save();
+    if (user && user->curLevel == 1 && eng::Prefs::GetInt(FIRST_ENTER_KEY, 0) == 0) {
+        eng::Prefs::SetInt(FIRST_ENTER_KEY, 1);
+        eng::Prefs::Save();
         StartLevel();  // no lives test for the very first level
     }
     eng::Application::SetRunInBackground(true);

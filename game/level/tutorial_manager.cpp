@@ -5,7 +5,7 @@
 
 #include "board/ball_manager.h"
 #include "engine/core/game_object.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "home/user_data.h"
 #include "level/tutorial/tutorial_script.h"
@@ -78,7 +78,7 @@ void TutorialManager::PlayHand(const TutorialScript& script) {
     hand->SetPosition(first->transform()->position());
     hand->gameObject->SetActive(true);
 
-    handTween = eng::DOTween::Sequence();
+    handTween = eng::Tweens::Sequence();
     int legs = 0;
     auto leg = [&](size_t k, float duration) {
         if (Ball* b = at(k)) {

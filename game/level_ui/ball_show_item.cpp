@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 
 void BallShowItem::InitText(int value) {
@@ -18,8 +18,8 @@ void BallShowItem::UpdateText(int value) {
     if (ec != std::errc() || end != s.data() + s.size()) return;  // not a number: leave it
     uiBallNum->text = std::to_string(shown + value);
     eng::Transform* t = transform();
-    eng::DOTween::Kill(t);
-    eng::DOTween::Sequence()
+    eng::Tweens::Kill(t);
+    eng::Tweens::Sequence()
         .Append(eng::DOScale(t, 1.2f, 0.03f))
         .Append(eng::DOScale(t, 1.0f, 0.03f))
         .SetTarget(t);
@@ -29,7 +29,7 @@ void BallShowItem::Competle() {
     if (uiBallNum) uiBallNum->gameObject->SetActive(false);
     if (eng::Image* img = ball.get()) {
         eng::Ref<eng::Image> ref = img;
-        eng::DOTween::ToAlpha([ref] { return ref ? ref->color : eng::Color{}; },
+        eng::Tweens::ToAlpha([ref] { return ref ? ref->color : eng::Color{}; },
                               [ref](eng::Color c) {
                                   if (ref) ref->color = c;
                               },
@@ -39,7 +39,7 @@ void BallShowItem::Competle() {
     if (getImage) {
         eng::Transform* tick = getImage->transform();
         getImage->SetActive(true);
-        eng::DOTween::Kill(tick);
+        eng::Tweens::Kill(tick);
         tick->SetLocalScale({2, 2, 2});
         eng::DOScale(tick, 1.0f, 0.5f);
     }

@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "home/user_data.h"
 #include "runtime/global.h"
@@ -27,7 +27,7 @@ void CountUp(float dua) {
     int shown = 0;
     std::from_chars(label->text.data(), label->text.data() + label->text.size(), shown);
     eng::Ref<eng::Text> ref = label;
-    eng::DOTween::To([shown] { return shown; }, [ref](int v) {
+    eng::Tweens::To([shown] { return shown; }, [ref](int v) {
         if (ref) ref->text = std::to_string(v);
     }, user->coin, dua).SetTarget(label);
 }
@@ -65,7 +65,7 @@ void CoinCollect::MoveCoin(size_t i) {
     eng::Vector3 size = t->localScale();
     t->SetLocalScale({0, 0, 0});
     eng::Ref<CoinCollect> self = this;
-    eng::DOTween::Sequence()
+    eng::Tweens::Sequence()
         .Append(eng::DOScale(t, size, 0.3f))
         .Append(eng::DOPath(t, path, 1.0f).SetEase(eng::Ease::InCubic))
         .AppendCallback([self, i] {

@@ -3,7 +3,7 @@
 #include "ads/base_ads_manager.h"
 #include "analytics/economy_ga.h"
 #include "analytics/pelk_ga.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "home/ami.h"
 #include "home/user_data.h"
@@ -48,7 +48,7 @@ void ContinuePanel::Show() {
     if (Mask* mask = Mask::instance.get()) mask->Create();
     if (frame) {
         eng::Transform* t = frame.get();
-        eng::DOTween::Kill(t);
+        eng::Tweens::Kill(t);
         t->SetLocalScale({2, 2, 2});
         eng::DOScale(t, 1.0f, dua).SetEase(eng::Ease::OutBack).OnComplete([] {
             if (Mask* mask = Mask::instance.get()) mask->Hide();

@@ -1,6 +1,6 @@
 #include "level_ui/enter_panel.h"
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "home/user_data.h"
 #include "level/game_manager.h"
@@ -45,11 +45,11 @@ void EnterPanel::PlayIn() {
         return;
     }
     eng::Transform* t = frame.get();
-    eng::DOTween::Kill(t);
+    eng::Tweens::Kill(t);
     eng::Vector3 s = t->localScale();
     t->SetLocalScale({s.x, 0, s.z});
     float endY = EndPos ? EndPos->localPosition().y : t->localPosition().y;
-    eng::Sequence seq = eng::DOTween::Sequence();
+    eng::Sequence seq = eng::Tweens::Sequence();
     seq.AppendInterval(START_DELAY)
         .Append(eng::DOScaleY(t, 1, dua).SetEase(eng::Ease::OutBack))
         .AppendInterval(delayDua)
@@ -57,7 +57,7 @@ void EnterPanel::PlayIn() {
         .AppendCallback(hideMask);
     if (shade) {
         eng::Ref<eng::Image> img = shade;
-        seq.Insert(dua, eng::DOTween::ToAlpha([img] { return img ? img->color : eng::Color{}; },
+        seq.Insert(dua, eng::Tweens::ToAlpha([img] { return img ? img->color : eng::Color{}; },
                                               [img](eng::Color c) {
                                                   if (img) img->color = c;
                                               },

@@ -5,7 +5,7 @@
 #include "analytics/level_progress_ga.h"
 #include "analytics/pelk_ga.h"
 #include "engine/core/debug.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "home/ami.h"
 #include "home/user_data.h"
@@ -54,7 +54,7 @@ void FailPanel::Show() {
     if (Mask* mask = Mask::instance.get()) mask->Create();
     if (frame) {
         eng::Transform* t = frame.get();
-        eng::DOTween::Kill(t);
+        eng::Tweens::Kill(t);
         t->SetLocalScale({2, 2, 2});
         eng::DOScale(t, 1.0f, dua).SetEase(eng::Ease::OutBack).OnComplete([] {
             if (Mask* mask = Mask::instance.get()) mask->Hide();

@@ -1,13 +1,13 @@
 #include "level_ui/guide_panel.h"
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "runtime/music_mgr.h"
 
 void GuidePanel::Show() {
     gameObject->SetActive(true);
     if (frame) {
-        eng::DOTween::Kill(frame.get());
+        eng::Tweens::Kill(frame.get());
         frame->SetLocalScale({0, 0, 0});
         eng::DOScale(frame.get(), 1.0f, dua).SetEase(eng::Ease::OutQuad);
     }

@@ -1,7 +1,7 @@
 #include "level_ui/lack_moves_panel.h"
 
 #include "engine/core/game_object.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "level/game_manager.h"
 #include "level_ui/mask.h"
@@ -35,8 +35,8 @@ void LackMovesPanel::DelayShow() {
     eng::Transform* t = frame.get();
     eng::Vector3 middle = middlePos ? middlePos->position() : t->position();
     eng::Vector3 end = endPos ? endPos->position() : t->position();
-    eng::DOTween::Kill(t);
-    eng::DOTween::Sequence()
+    eng::Tweens::Kill(t);
+    eng::Tweens::Sequence()
         .Append(eng::DOMove(t, middle, moveDua).SetEase(eng::Ease::OutBack))
         .AppendInterval(delayDua)
         .Append(eng::DOMove(t, end, moveDua).SetEase(eng::Ease::OutBack))

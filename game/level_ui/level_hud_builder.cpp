@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -137,12 +137,12 @@ void PraiseLabel(StaticUI_Inside* hud, Transform* root) {
     eng::Ref<eng::Text> label = t;
     animator->OnTrigger("Show", [rt, label] {
         if (!label) return;
-        eng::DOTween::Kill(rt);
-        eng::DOTween::Kill(label.get());
+        eng::Tweens::Kill(rt);
+        eng::Tweens::Kill(label.get());
         label->color.a = 1;
         rt->SetLocalScale({0.3f, 0.3f, 1});
         eng::DOScale(rt, 1.0f, 0.35f).SetEase(eng::Ease::OutBack);
-        eng::DOTween::ToAlpha([label] { return label ? label->color : Color{}; },
+        eng::Tweens::ToAlpha([label] { return label ? label->color : Color{}; },
                               [label](Color c) {
                                   if (label) label->color = c;
                               },

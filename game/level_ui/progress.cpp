@@ -1,7 +1,7 @@
 #include "level_ui/progress.h"
 
 #include "engine/core/game_object.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 
 void Progress::Init(eng::Color color) {
@@ -10,7 +10,7 @@ void Progress::Init(eng::Color color) {
     if (!image) return;
     eng::Ref<eng::Image> ref = image;
     image->color = color;
-    eng::DOTween::To([ref] { return ref ? ref->color : eng::Color{}; },
+    eng::Tweens::To([ref] { return ref ? ref->color : eng::Color{}; },
                      [ref](eng::Color c) {
                          if (ref) ref->color = c;
                      },

@@ -1,6 +1,6 @@
 #include "level_ui/setting_panel_inside.h"
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "home/ami.h"
 #include "home/user_data.h"
@@ -14,7 +14,7 @@ void SettingPanel_inside::Show() {
     if (exitBtn) exitBtn->gameObject->SetActive(false);
     gameObject->SetActive(true);
     if (frame) {
-        eng::DOTween::Kill(frame.get());
+        eng::Tweens::Kill(frame.get());
         frame->SetLocalScale({0, 0, 0});
         eng::DOScale(frame.get(), 1.0f, dua).SetEase(eng::Ease::OutQuad);
     }

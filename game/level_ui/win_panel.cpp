@@ -10,7 +10,7 @@
 #include "board/static_def.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "home/ami.h"
 #include "home/temp_home.h"
@@ -179,7 +179,7 @@ void WinPanel::FlyCoin(eng::GameObject* coin, bool full) {
     eng::Vector3 land = endPos ? endPos->position() : t->position();
     eng::Ref<WinPanel> self = this;
     eng::Ref<eng::GameObject> ref = coin;
-    eng::Sequence s = eng::DOTween::Sequence();
+    eng::Sequence s = eng::Tweens::Sequence();
     s.Append(eng::DOScale(t, 1.0f, 0.3f)).Append(eng::DOJump(t, land, Jump(), 1, 0.3f));
     if (!full) {
         s.AppendCallback([self, ref] {
@@ -206,8 +206,8 @@ void WinPanel::CoinLanded(eng::GameObject* coin) {
     eng::Destroy(coin);
     Sound("CoinCollect");
     if (eng::Transform* bank = endPos.get()) {
-        eng::DOTween::Kill(bank);
-        eng::DOTween::Sequence()
+        eng::Tweens::Kill(bank);
+        eng::Tweens::Sequence()
             .Append(eng::DOScale(bank, 1.1f, 0.05f))
             .Append(eng::DOScale(bank, 1.0f, 0.05f))
             .SetTarget(bank);

@@ -3,7 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "runtime/music_mgr.h"
 
 void AudioBGMManager::Start() {
@@ -14,7 +14,7 @@ void AudioBGMManager::Start() {
     Instance = this;
     eng::DontDestroyOnLoad(gameObject);
     eng::AudioSource* track = Track();
-    isHaveBgm = eng::PlayerPrefs::GetInt(KEY_HAVE_BGM, 1) == 1;
+    isHaveBgm = eng::Prefs::GetInt(KEY_HAVE_BGM, 1) == 1;
     if (isHaveBgm) track->Play();
     track->Pause();
     // A sound manager that started before us in the same scene already asked for the music.
@@ -28,18 +28,18 @@ void AudioBGMManager::StartPlay() {
 
 void AudioBGMManager::OpenBGM() {
     isHaveBgm = true;
-    eng::PlayerPrefs::SetInt(KEY_HAVE_BGM, 1);
-    eng::PlayerPrefs::Save();
+    eng::Prefs::SetInt(KEY_HAVE_BGM, 1);
+    eng::Prefs::Save();
     Resume();
 }
 
 void AudioBGMManager::CloseBGM() {
     isHaveBgm = false;
     eng::AudioSource* track = Track();
-    eng::PlayerPrefs::SetInt(KEY_HAVE_BGM, 0);
-    eng::PlayerPrefs::SetFloat(KEY_BGM_TIME, track->time());
+    eng::Prefs::SetInt(KEY_HAVE_BGM, 0);
+    eng::Prefs::SetFloat(KEY_BGM_TIME, track->time());
     // Saved at once: the switch and the position must survive a crash, not only a clean quit.
-    eng::PlayerPrefs::Save();
+    eng::Prefs::Save();
     track->Pause();
 }
 
@@ -47,7 +47,7 @@ void AudioBGMManager::CloseBGM() {
 void AudioBGMManager::Resume() {
     eng::AudioSource* track = Track();
     track->Play();
-    track->SetTime(eng::PlayerPrefs::GetFloat(KEY_BGM_TIME, 0));
+    track->SetTime(eng::Prefs::GetFloat(KEY_BGM_TIME, 0));
 }
 
 eng::AudioSource* AudioBGMManager::Track() {

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "home/temp_home.h"
 #include "home/user_data.h"
 #include "runtime/global.h"
@@ -20,7 +20,7 @@ void DevLevelStart::Update() {
 }
 
 void DevLevelStart::Install(int level) {
-    eng::PlayerPrefs::SetInt(TempHome::FIRST_ENTER_KEY, 1);
+    eng::Prefs::SetInt(TempHome::FIRST_ENTER_KEY, 1);
     auto* go = eng::GameObject::Create("DevLevelStart");
     eng::DontDestroyOnLoad(go);
     go->AddComponent<DevLevelStart>()->level = level;

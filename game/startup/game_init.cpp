@@ -3,7 +3,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "sdk/analytics/analytics_sdk.h"
 
 void GameInit::Awake() {
@@ -14,7 +14,7 @@ void GameInit::Awake() {
 }
 
 void GameInit::Start() {
-    if (eng::PlayerPrefs::GetInt(ACCEPT_KEY, 0) == 1) StartGame();
+    if (eng::Prefs::GetInt(ACCEPT_KEY, 0) == 1) StartGame();
 }
 
 void GameInit::StartGame() {

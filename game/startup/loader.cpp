@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "home/user_data.h"
 #include "runtime/global.h"
 
@@ -12,7 +12,7 @@ void Loader::LoadConfig() {
 }
 
 void Loader::LoadPref() {
-    if (eng::PlayerPrefs::GetInt(INIT_KEY, 0) == 0) InitPref();
+    if (eng::Prefs::GetInt(INIT_KEY, 0) == 0) InitPref();
 }
 
-void Loader::InitPref() { eng::PlayerPrefs::SetInt(INIT_KEY, 1); }
+void Loader::InitPref() { eng::Prefs::SetInt(INIT_KEY, 1); }

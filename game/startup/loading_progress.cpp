@@ -9,7 +9,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
 
 void LoadingProgress::Start() {
@@ -86,7 +86,7 @@ void LoadingProgress::PrivacyInit() {
         noThanks->onClick.RemoveAllListeners();
         noThanks->onClick.AddListener([this] { Nothanks(); });
     }
-    if (eng::PlayerPrefs::GetInt(CONSENT_KEY, 0) == 0) {
+    if (eng::Prefs::GetInt(CONSENT_KEY, 0) == 0) {
         if (privacy) privacy->SetActive(true);
         eng::Time::SetTimeScale(0);
         return;
@@ -100,8 +100,8 @@ void LoadingProgress::Accept() { Answer(CONSENT_ACCEPTED); }
 void LoadingProgress::Nothanks() { Answer(CONSENT_DECLINED); }
 
 void LoadingProgress::Answer(int consent) {
-    eng::PlayerPrefs::SetInt(CONSENT_KEY, consent);
-    eng::PlayerPrefs::Save();
+    eng::Prefs::SetInt(CONSENT_KEY, consent);
+    eng::Prefs::Save();
     for (auto& obj : gameStart)
         if (obj) obj->SetActive(true);
     eng::Time::SetTimeScale(1);

@@ -1,10 +1,10 @@
 #include "startup/privacy_panel.h"
 
 #include "engine/core/game_object.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 
 void PrivacyPanel::Start() {
-    if (eng::PlayerPrefs::GetInt(GameInit::ACCEPT_KEY, 0) != 0) {
+    if (eng::Prefs::GetInt(GameInit::ACCEPT_KEY, 0) != 0) {
         gameObject->SetActive(false);
         return;
     }
@@ -16,8 +16,8 @@ void PrivacyPanel::Start() {
 void PrivacyPanel::OnAccept() {
     // Acts once: the panel is gone after the first press.
     if (!gameObject->activeInHierarchy()) return;
-    eng::PlayerPrefs::SetInt(GameInit::ACCEPT_KEY, 1);
-    eng::PlayerPrefs::Save();
+    eng::Prefs::SetInt(GameInit::ACCEPT_KEY, 1);
+    eng::Prefs::Save();
     if (GameInit* init = gameInit.get()) init->StartGame();
     gameObject->SetActive(false);
 }

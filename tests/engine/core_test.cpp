@@ -209,11 +209,11 @@ TEST(MathTest, BankersRoundingAndHelpers) {
     struct Case { float in; int out; };
     for (Case c : {Case{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-1.5f, -2}, {-2.5f, -2}, {3.5f, 4}}) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(Mathf::RoundToInt(c.in), c.out);
+        EXPECT_EQ(Math::RoundToInt(c.in), c.out);
     }
-    EXPECT_EQ(Mathf::Sign(0), 1.0f);
-    EXPECT_EQ(Mathf::InverseLerp(2, 2, 5), 0.0f);
-    EXPECT_EQ(Mathf::Lerp(0, 10, 2), 10.0f);
+    EXPECT_EQ(Math::Sign(0), 1.0f);
+    EXPECT_EQ(Math::InverseLerp(2, 2, 5), 0.0f);
+    EXPECT_EQ(Math::Lerp(0, 10, 2), 10.0f);
     EXPECT_EQ(LayerMask::GetMask({"Ball", "Line"}), (1 << 8) | (1 << 10));
 }
 

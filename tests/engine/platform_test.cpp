@@ -12,7 +12,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/file_util.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/system_info.h"
 #include "temp_dir.h"
 #include "test_engine.h"
@@ -38,14 +38,14 @@ class PlatformTest : public EngineTest {
 protected:
     PlatformTest() {
         Application::SetPersistentDataPath(dir.path());
-        PlayerPrefs::Reset();
+        Prefs::Reset();
     }
     ~PlatformTest() override {
-        PlayerPrefs::Reset();
+        Prefs::Reset();
         Application::ResetSettings();
         DateTime::SetNowProvider(nullptr);
     }
-    std::string prefsFile() const { return dir / PlayerPrefs::kFileName; }
+    std::string prefsFile() const { return dir / Prefs::kFileName; }
     TempDir dir;
 };
 
@@ -53,48 +53,48 @@ protected:
 
 TEST_F(PlatformTest, PrefsSurviveARestartExactly) {
     const std::vector<float> floats{0.1f, 1.f / 3, 1e-40f, std::numeric_limits<float>::max(), -0.f, 123456.789f};
-    for (size_t i = 0; i < floats.size(); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
-    PlayerPrefs::SetInt("isHaveBgm", 0);
-    PlayerPrefs::SetInt("min", std::numeric_limits<int>::min());
-    PlayerPrefs::SetString("loginTime", "03/07/2025 \"é\" \n😀");
-    ASSERT_TRUE(PlayerPrefs::Save());
+    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat("f" + std::to_string(i), floats[i]);
+    Prefs::SetInt("isHaveBgm", 0);
+    Prefs::SetInt("min", std::numeric_limits<int>::min());
+    Prefs::SetString("loginTime", "03/07/2025 \"é\" \n😀");
+    ASSERT_TRUE(Prefs::Save());
 
-    PlayerPrefs::Reset();
+    Prefs::Reset();
     for (size_t i = 0; i < floats.size(); ++i) {
-        float got = PlayerPrefs::GetFloat("f" + std::to_string(i), 42);
+        float got = Prefs::GetFloat("f" + std::to_string(i), 42);
         EXPECT_EQ(std::memcmp(&got, &floats[i], sizeof got), 0) << i;  // bit for bit, sign of zero too
     }
-    EXPECT_EQ(PlayerPrefs::GetInt("isHaveBgm", 1), 0);
-    EXPECT_EQ(PlayerPrefs::GetInt("min"), std::numeric_limits<int>::min());
-    EXPECT_EQ(PlayerPrefs::GetString("loginTime"), "03/07/2025 \"é\" \n😀");
+    EXPECT_EQ(Prefs::GetInt("isHaveBgm", 1), 0);
+    EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetString("loginTime"), "03/07/2025 \"é\" \n😀");
 }
 
 TEST_F(PlatformTest, SettersChangeMemoryOnlyUntilSave) {
-    PlayerPrefs::SetInt("GameTime", 5);
-    PlayerPrefs::Reset();
-    EXPECT_FALSE(PlayerPrefs::HasKey("GameTime"));
+    Prefs::SetInt("GameTime", 5);
+    Prefs::Reset();
+    EXPECT_FALSE(Prefs::HasKey("GameTime"));
     EXPECT_FALSE(FileUtil::Exists(prefsFile()));
 }
 
 TEST_F(PlatformTest, WrongTypeOrMissingKeyGivesTheDefault) {
-    PlayerPrefs::SetInt("a", 5);
-    PlayerPrefs::SetFloat("b", 1.5f);
-    EXPECT_EQ(PlayerPrefs::GetFloat("a", 2.5f), 2.5f);
-    EXPECT_EQ(PlayerPrefs::GetString("a", "d"), "d");
-    EXPECT_EQ(PlayerPrefs::GetInt("b", 7), 7);
-    EXPECT_EQ(PlayerPrefs::GetInt("A", 9), 9);  // keys are case-sensitive
-    EXPECT_EQ(PlayerPrefs::GetInt("missing"), 0);
-    EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+    Prefs::SetInt("a", 5);
+    Prefs::SetFloat("b", 1.5f);
+    EXPECT_EQ(Prefs::GetFloat("a", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetString("a", "d"), "d");
+    EXPECT_EQ(Prefs::GetInt("b", 7), 7);
+    EXPECT_EQ(Prefs::GetInt("A", 9), 9);  // keys are case-sensitive
+    EXPECT_EQ(Prefs::GetInt("missing"), 0);
+    EXPECT_EQ(Prefs::GetString("missing"), "");
     // Setting another type replaces the key.
-    PlayerPrefs::SetString("a", "x");
-    EXPECT_EQ(PlayerPrefs::GetInt("a", -1), -1);
-    EXPECT_EQ(PlayerPrefs::GetString("a"), "x");
+    Prefs::SetString("a", "x");
+    EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+    EXPECT_EQ(Prefs::GetString("a"), "x");
 
-    PlayerPrefs::DeleteKey("a");
-    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
-    EXPECT_TRUE(PlayerPrefs::HasKey("b"));
-    PlayerPrefs::DeleteAll();
-    EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+    Prefs::DeleteKey("a");
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_TRUE(Prefs::HasKey("b"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("b"));
 }
 
 TEST_F(PlatformTest, CorruptPrefsFileIsMovedAsideAndDefaultsUsed) {
@@ -105,11 +105,11 @@ TEST_F(PlatformTest, CorruptPrefsFileIsMovedAsideAndDefaultsUsed) {
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 20));
         log.clear();
-        PlayerPrefs::Reset();
+        Prefs::Reset();
         for (auto& old : Matching(dir.path(), "prefs.json.")) fs::remove(old);
         WriteFile(prefsFile(), text);
 
-        EXPECT_EQ(PlayerPrefs::GetInt("a", 3), 3);
+        EXPECT_EQ(Prefs::GetInt("a", 3), 3);
         EXPECT_TRUE(Logged("prefs.corrupt"));
         auto aside = Matching(dir.path(), "prefs.json.corrupt-");
         ASSERT_EQ(aside.size(), 1u);
@@ -117,31 +117,31 @@ TEST_F(PlatformTest, CorruptPrefsFileIsMovedAsideAndDefaultsUsed) {
         EXPECT_FALSE(FileUtil::Exists(prefsFile()));
     }
     // The store works normally afterwards.
-    PlayerPrefs::SetInt("a", 1);
-    EXPECT_TRUE(PlayerPrefs::Save());
-    PlayerPrefs::Reset();
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
 }
 
 TEST_F(PlatformTest, BadEntriesAreDroppedButTheFileIsKept) {
     WriteFile(prefsFile(), R"({"int":{"bad":"x","big":4294967296,"ok":3},"float":{"f":2},"string":{"s":1},"extra":[]})");
-    EXPECT_EQ(PlayerPrefs::GetInt("ok"), 3);
-    EXPECT_EQ(PlayerPrefs::GetInt("bad", -1), -1);
-    EXPECT_EQ(PlayerPrefs::GetInt("big", -1), -1);
-    EXPECT_EQ(PlayerPrefs::GetFloat("f"), 2.f);
-    EXPECT_FALSE(PlayerPrefs::HasKey("s"));
+    EXPECT_EQ(Prefs::GetInt("ok"), 3);
+    EXPECT_EQ(Prefs::GetInt("bad", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("big", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("f"), 2.f);
+    EXPECT_FALSE(Prefs::HasKey("s"));
     EXPECT_FALSE(Logged("prefs.corrupt"));
     EXPECT_TRUE(FileUtil::Exists(prefsFile()));
 }
 
 TEST_F(PlatformTest, ChangingTheDataFolderReadsThatFolder) {
-    PlayerPrefs::SetInt("a", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
     TempDir other;
     Application::SetPersistentDataPath(other.path());
-    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("a"));
     Application::SetPersistentDataPath(dir.path());
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
 }
 
 // ---- files ----------------------------------------------------------------------------------
@@ -158,20 +158,20 @@ TEST_F(PlatformTest, FailedWriteKeepsThePreviousFile) {
     if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     std::string path = dir / "UserData.json";
     ASSERT_TRUE(FileUtil::WriteAtomic(path, "old"));
-    PlayerPrefs::SetInt("a", 1);
-    ASSERT_TRUE(PlayerPrefs::Save());
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
     std::string prefsBefore = ReadFile(prefsFile());
 
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
     EXPECT_FALSE(FileUtil::WriteAtomic(path, "new"));
-    PlayerPrefs::SetInt("a", 2);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    Prefs::SetInt("a", 2);
+    EXPECT_FALSE(Prefs::Save());
     chmod(dir.path().c_str(), 0755);
 
     EXPECT_TRUE(Logged("file.write_failed"));
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_EQ(ReadFile(prefsFile()), prefsBefore);
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);  // memory keeps the value for a later save
+    EXPECT_EQ(Prefs::GetInt("a"), 2);  // memory keeps the value for a later save
     EXPECT_EQ(Matching(dir.path(), "UserData.json").size(), 1u);
 }
 
@@ -377,7 +377,7 @@ TEST_F(PlatformTest, DeviceIdIsStableAcrossRestarts) {
     std::string id = SystemInfo::deviceUniqueIdentifier();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-    PlayerPrefs::Reset();
+    Prefs::Reset();
     EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
     EXPECT_EQ(SystemInfo::deviceType(), DeviceType::Desktop);
     EXPECT_FALSE(SystemInfo::operatingSystem().empty());

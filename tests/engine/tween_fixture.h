@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "test_engine.h"
 

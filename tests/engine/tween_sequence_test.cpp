@@ -14,9 +14,9 @@ constexpr double kEighth = 0.125;
 TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
     Transform* t = MakeTransform();
     float v = 0;
-    Sequence seq = DOTween::Sequence();
+    Sequence seq = Tweens::Sequence();
     seq.Append(DOMoveX(t, 1, 0.5f).SetEase(Ease::Linear).OnStart(Note("x.start")))  // 0 .. 0.5
-        .Join(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f))  // 0 .. 0.5
+        .Join(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f))  // 0 .. 0.5
         .AppendInterval(0.25f)                                                      // .. 0.75
         .AppendCallback(Note("appended"))                                           // 0.75
         .Insert(1.0f, DOMoveY(t, 2, 0.5f).OnStart(Note("y.start")))                 // 1 .. 1.5
@@ -40,11 +40,11 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
 
 TEST_F(TweenTest, PrependShiftsEverythingAndNestedTweensLeaveTheActiveList) {
     float a = 0, b = 0;
-    Tween ta = DOTween::To([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.5f).OnStart(Note("a"));
-    Tween tb = DOTween::To([&] { return b; }, [&](float x) { b = x; }, 1.0f, 0.25f).OnStart(Note("b"));
-    Sequence seq = DOTween::Sequence().Append(ta).PrependInterval(0.25f).Prepend(tb).PrependCallback(Note("first"));
+    Tween ta = Tweens::To([&] { return a; }, [&](float x) { a = x; }, 1.0f, 0.5f).OnStart(Note("a"));
+    Tween tb = Tweens::To([&] { return b; }, [&](float x) { b = x; }, 1.0f, 0.25f).OnStart(Note("b"));
+    Sequence seq = Tweens::Sequence().Append(ta).PrependInterval(0.25f).Prepend(tb).PrependCallback(Note("first"));
     EXPECT_EQ(seq.Duration(), 1.0f);  // b 0..0.25, interval, a 0.5..1
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 1);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
     ta.Kill();  // ignored for nested tweens
     Step(8, kEighth);
     EXPECT_EQ(events, (Events{"b@1", "first@1", "a@4"}));  // equal starts keep the order added
@@ -53,8 +53,8 @@ TEST_F(TweenTest, PrependShiftsEverythingAndNestedTweensLeaveTheActiveList) {
 
 TEST_F(TweenTest, NestedDelayFoldsIntoItsStart) {
     float v = 0;
-    Sequence seq = DOTween::Sequence().Append(
-        DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f).SetDelay(0.25f).OnStart(Note("v")));
+    Sequence seq = Tweens::Sequence().Append(
+        Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.5f).SetDelay(0.25f).OnStart(Note("v")));
     seq.JoinCallback(Note("joined"));  // the folded start is the last insert time
     EXPECT_EQ(seq.Duration(), 0.75f);
     Step(6, kEighth);
@@ -62,7 +62,7 @@ TEST_F(TweenTest, NestedDelayFoldsIntoItsStart) {
 }
 
 TEST_F(TweenTest, SequenceDelayRepeatsEveryLoop) {
-    Sequence seq = DOTween::Sequence().AppendCallback(Note("cb")).AppendInterval(0.25f).SetDelay(0.25f).SetLoops(2);
+    Sequence seq = Tweens::Sequence().AppendCallback(Note("cb")).AppendInterval(0.25f).SetDelay(0.25f).SetLoops(2);
     Step(8, kEighth);
     EXPECT_EQ(events, (Events{"cb@2", "cb@6"}));
     EXPECT_FALSE(seq.IsActive());
@@ -77,7 +77,7 @@ TEST_F(TweenTest, SequenceCallbacksFireOnBothLegsOfAYoyo) {
     for (const Case& c : {Case{LoopType::Restart, {1, 5}}, Case{LoopType::Yoyo, {1, 7}}}) {
         events.clear();
         auto base = static_cast<int>(Time::frameCount());
-        DOTween::Sequence().InsertCallback(0.125f, Note("cb")).AppendInterval(0.375f).SetLoops(2, c.type);
+        Tweens::Sequence().InsertCallback(0.125f, Note("cb")).AppendInterval(0.375f).SetLoops(2, c.type);
         Step(8, kEighth);
         Events want;
         for (int f : c.frames) want.push_back("cb@" + std::to_string(base + f));
@@ -87,7 +87,7 @@ TEST_F(TweenTest, SequenceCallbacksFireOnBothLegsOfAYoyo) {
 
 TEST_F(TweenTest, YoyoSequencePlaysItsChildrenBackwards) {
     Transform* t = MakeTransform();
-    DOTween::Sequence()
+    Tweens::Sequence()
         .Append(DOMoveX(t, 2, 0.5f).SetEase(Ease::Linear))
         .Append(DOMoveY(t, 4, 0.5f).SetEase(Ease::Linear))
         .SetLoops(2, LoopType::Yoyo);
@@ -103,9 +103,9 @@ TEST_F(TweenTest, YoyoSequencePlaysItsChildrenBackwards) {
 
 TEST_F(TweenTest, CompleteSkipsSequenceCallbacksButNotNestedCompletes) {
     float v = 0;
-    Sequence seq = DOTween::Sequence()
+    Sequence seq = Tweens::Sequence()
                        .AppendCallback(Note("seq.cb"))
-                       .Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 5.0f, 1.0f)
+                       .Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 5.0f, 1.0f)
                                    .OnStart(Note("nested.start"))
                                    .OnComplete(Note("nested.complete")))
                        .OnComplete(Note("complete"));
@@ -117,9 +117,9 @@ TEST_F(TweenTest, CompleteSkipsSequenceCallbacksButNotNestedCompletes) {
 
 TEST_F(TweenTest, AddsAfterTheSequenceUpdatedAreIgnored) {
     float v = 0;
-    Sequence seq = DOTween::Sequence().AppendInterval(1).OnComplete(Note("seq"));
+    Sequence seq = Tweens::Sequence().AppendInterval(1).OnComplete(Note("seq"));
     Step(1);
-    Tween late = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.25f);
+    Tween late = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.25f);
     seq.Append(late).AppendCallback(Note("late"));
     EXPECT_EQ(seq.Duration(), 1.0f);
     Step(70);
@@ -128,8 +128,8 @@ TEST_F(TweenTest, AddsAfterTheSequenceUpdatedAreIgnored) {
 }
 
 TEST_F(TweenTest, EmptySequenceIsKilledButIntervalWithCallbackRuns) {
-    Sequence empty = DOTween::Sequence();
-    DOTween::Sequence().AppendInterval(0.25f).OnComplete(Note("timer"));
+    Sequence empty = Tweens::Sequence();
+    Tweens::Sequence().AppendInterval(0.25f).OnComplete(Note("timer"));
     Step(2, kEighth);
     EXPECT_FALSE(empty.IsActive());
     EXPECT_EQ(events, Events{"timer@2"});
@@ -138,7 +138,7 @@ TEST_F(TweenTest, EmptySequenceIsKilledButIntervalWithCallbackRuns) {
 TEST_F(TweenTest, DestroyedChildIsDroppedAndTheSequenceGoesOn) {
     Transform* doomed = MakeTransform();
     Transform* kept = MakeTransform();
-    Sequence seq = DOTween::Sequence()
+    Sequence seq = Tweens::Sequence()
                        .Append(DOMoveX(doomed, 1, 0.5f).OnComplete(Note("doomed")))
                        .Join(DOMoveX(kept, 1, 0.5f).OnComplete(Note("kept")))
                        .OnComplete(Note("seq"));
@@ -150,7 +150,7 @@ TEST_F(TweenTest, DestroyedChildIsDroppedAndTheSequenceGoesOn) {
     EXPECT_TRUE(Logged("tween.target"));
 
     Transform* only = MakeTransform();
-    Sequence lone = DOTween::Sequence().Append(DOMoveX(only, 1, 0.5f));
+    Sequence lone = Tweens::Sequence().Append(DOMoveX(only, 1, 0.5f));
     Step(1, kEighth);
     engine.DestroyImmediate(only->gameObject);
     Step(1, kEighth);
@@ -160,15 +160,15 @@ TEST_F(TweenTest, DestroyedChildIsDroppedAndTheSequenceGoesOn) {
 
 TEST_F(TweenTest, RelativeSequenceMakesItsChildrenRelative) {
     Transform* t = MakeTransform({1, 1, 0});
-    DOTween::Sequence().Append(DOMoveX(t, 2, 0.25f)).Append(DOMoveY(t, -1, 0.25f)).SetRelative();
+    Tweens::Sequence().Append(DOMoveX(t, 2, 0.25f)).Append(DOMoveY(t, -1, 0.25f)).SetRelative();
     Step(4, kEighth);
     EXPECT_EQ(t->position(), Vector3(3, 0, 0));
 }
 
 TEST_F(TweenTest, SequenceEaseWarpsItsTimeline) {
     float v = 0;
-    DOTween::Sequence()
-        .Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear))
+    Tweens::Sequence()
+        .Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear))
         .SetEase(Ease::InQuad);
     Step(4, kEighth);
     EXPECT_NEAR(v, 0.25f, 1e-6f);
@@ -176,11 +176,11 @@ TEST_F(TweenTest, SequenceEaseWarpsItsTimeline) {
 
 TEST_F(TweenTest, NestedSequencesRunInsideTheirParent) {
     float v = 0;
-    Sequence inner = DOTween::Sequence()
+    Sequence inner = Tweens::Sequence()
                          .AppendInterval(0.25f)
-                         .Append(DOTween::To([&] { return v; }, [&](float x) { v = x; }, 2.0f, 0.25f))
+                         .Append(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 2.0f, 0.25f))
                          .AppendCallback(Note("inner"));
-    DOTween::Sequence().AppendCallback(Note("outer")).Append(inner).SetLoops(2);
+    Tweens::Sequence().AppendCallback(Note("outer")).Append(inner).SetLoops(2);
     Step(8, kEighth);
     // The second loop starts in the frame the first one ends.
     EXPECT_EQ(events, (Events{"outer@1", "inner@4", "outer@4", "inner@8"}));

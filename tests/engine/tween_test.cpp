@@ -73,13 +73,13 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEndsNotAtCreation) {
 
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndZeroDurationCompletesOnFirstUpdate) {
     float v = 0;
-    DOTween::To([&] { return v; }, [&](float x) { v = x; }, 8.0f, 1.0f);
+    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 8.0f, 1.0f);
     Step(2, 0.25);
     EXPECT_NEAR(v, 8 * 0.75f, 1e-5f);
 
     float w = 0;
     bool done = false;
-    DOTween::To([&] { return w; }, [&](float x) { w = x; }, 3.0f, 0.0f).OnComplete([&] { done = true; });
+    Tweens::To([&] { return w; }, [&](float x) { w = x; }, 3.0f, 0.0f).OnComplete([&] { done = true; });
     EXPECT_FALSE(done);
     Step(1);
     EXPECT_EQ(w, 3.0f);
@@ -99,7 +99,7 @@ TEST_F(TweenTest, OutBackOvershootsAndLandsExactlyOnTheEnd) {
     EXPECT_EQ(t->localScale(), Vector3(0.25f, 0.25f, 0.25f));
 
     float v = 0, highest = 0;
-    DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::OutBack);
+    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::OutBack);
     for (int i = 0; i < 70; ++i) {
         Step(1);
         highest = std::max(highest, v);
@@ -115,7 +115,7 @@ TEST_F(TweenTest, IntTweensUseBankersRounding) {
     };
     for (Case c : {Case{5, 2}, Case{7, 4}, Case{-5, -2}, Case{3, 2}, Case{1, 0}}) {
         int v = 0;
-        DOTween::To([&] { return v; }, [&](int x) { v = x; }, c.end, 1.0f).SetEase(Ease::Linear);
+        Tweens::To([&] { return v; }, [&](int x) { v = x; }, c.end, 1.0f).SetEase(Ease::Linear);
         Step(2, 0.25);
         EXPECT_EQ(v, c.atHalf) << "end " << c.end;
         Step(1, 0.25);
@@ -146,7 +146,7 @@ TEST_F(TweenTest, KillSkipsCompleteAndKillWithCompleteLandsOnTheEnd) {
 
 TEST_F(TweenTest, CallbacksRunInOrderAndAutoKillComesAtTheEndOfThePass) {
     float v = 0;
-    DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f)
+    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f)
         .OnStart(Note("start"))
         .OnPlay(Note("play"))
         .OnUpdate(Note("update"))
@@ -154,7 +154,7 @@ TEST_F(TweenTest, CallbacksRunInOrderAndAutoKillComesAtTheEndOfThePass) {
         .OnComplete(Note("complete"))
         .OnKill(Note("kill"));
     float w = 0;
-    DOTween::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f).OnUpdate(Note("other.update"));
+    Tweens::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f).OnUpdate(Note("other.update"));
     Step(1);
     EXPECT_EQ(events, (std::vector<std::string>{"start@1", "play@1", "update@1", "step@1", "complete@1",
                                                 "other.update@1", "kill@1"}));
@@ -162,8 +162,8 @@ TEST_F(TweenTest, CallbacksRunInOrderAndAutoKillComesAtTheEndOfThePass) {
 
 TEST_F(TweenTest, TweenCreatedInACallbackWaitsForTheNextPass) {
     float v = 0, w = 0;
-    DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f).OnComplete([&] {
-        DOTween::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 0.0f).OnComplete(Note("inner"));
+    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f).OnComplete([&] {
+        Tweens::To([&] { return w; }, [&](float x) { w = x; }, 1.0f, 0.0f).OnComplete(Note("inner"));
     });
     Step(1);
     EXPECT_EQ(w, 0.0f);
@@ -175,7 +175,7 @@ TEST_F(TweenTest, TweenCreatedInACallbackWaitsForTheNextPass) {
 TEST_F(TweenTest, CallbackThatKillsItsTweenEndsItsRemainingCallbacks) {
     float v = 0;
     Tween tw;
-    tw = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f)
+    tw = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.0f)
              .OnUpdate([&] { tw.Kill(); })
              .OnComplete(Note("complete"))
              .OnKill(Note("kill"));
@@ -192,7 +192,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
     for (Case c : {Case{LoopType::Restart, 1, 4}, Case{LoopType::Yoyo, 3, 4}, Case{LoopType::Incremental, 5, 12}}) {
         float v = 0;
         int steps = 0;
-        DOTween::To([&] { return v; }, [&](float x) { v = x; }, 4.0f, 1.0f)
+        Tweens::To([&] { return v; }, [&](float x) { v = x; }, 4.0f, 1.0f)
             .SetEase(Ease::Linear)
             .SetLoops(3, c.type)
             .OnStepComplete([&] { ++steps; });
@@ -211,7 +211,7 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
 TEST_F(TweenTest, YoyoLegIsAnExactTimeReversal) {
     float v = 0;
     std::vector<float> samples;
-    DOTween::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f).SetLoops(2, LoopType::Yoyo);
+    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f).SetLoops(2, LoopType::Yoyo);
     for (int i = 0; i < 8; ++i) {
         Step(1, 0.25);
         samples.push_back(v);
@@ -226,8 +226,8 @@ TEST_F(TweenTest, YoyoLegIsAnExactTimeReversal) {
 
 TEST_F(TweenTest, LoopCountsAreNormalisedAndInfiniteNeverCompletes) {
     float v = 0;
-    Tween zero = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetLoops(0);
-    Tween many = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f).SetLoops(-7);
+    Tween zero = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetLoops(0);
+    Tween many = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f).SetLoops(-7);
     EXPECT_EQ(zero.Loops(), 1);
     EXPECT_EQ(many.Loops(), -1);
     bool completed = false;
@@ -264,7 +264,7 @@ TEST_F(TweenTest, DestroyingTheTargetFromItsOwnCompleteIsNoWarning) {
 TEST_F(TweenTest, ValueTweenWithATargetDiesWithIt) {
     Transform* t = MakeTransform();
     float v = 0;
-    Tween tw = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
+    Tween tw = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f)
                    .SetTarget(t)
                    .OnComplete(Note("complete"));
     Step(2);
@@ -280,37 +280,37 @@ TEST_F(TweenTest, KillAndCompleteByTargetCountLiveTopLevelTweens) {
     DOMoveX(t, 1, 1);
     DOScale(t, 2, 1).OnComplete(Note("scale.complete"));
     DOJump(t, {1, 0, 0}, 1, 1, 1);  // a sequence targeting the transform
-    Tween untargeted = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
-    Sequence seq = DOTween::Sequence().Append(DOMoveY(t, 3, 1));  // nested: not counted
+    Tween untargeted = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f);
+    Sequence seq = Tweens::Sequence().Append(DOMoveY(t, 3, 1));  // nested: not counted
     Step(1);
-    EXPECT_TRUE(DOTween::IsTweening(t));
-    EXPECT_EQ(DOTween::Complete(t), 3);
+    EXPECT_TRUE(Tweens::IsTweening(t));
+    EXPECT_EQ(Tweens::Complete(t), 3);
     EXPECT_EQ(events, std::vector<std::string>{"scale.complete@1"});
     EXPECT_EQ(t->localScale().x, 2.0f);
-    EXPECT_EQ(DOTween::Kill(t), 0);  // completed ones were autokilled
+    EXPECT_EQ(Tweens::Kill(t), 0);  // completed ones were autokilled
     EXPECT_TRUE(untargeted.IsActive());
     EXPECT_TRUE(seq.IsActive());
     seq.SetTarget(t);
-    EXPECT_EQ(DOTween::Kill(t, true), 1);
+    EXPECT_EQ(Tweens::Kill(t, true), 1);
     EXPECT_EQ(t->position().y, 3.0f);
 }
 
 TEST_F(TweenTest, KillByIdMatchesIntAndStringIds) {
     float v = 0;
-    auto make = [&] { return DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f); };
+    auto make = [&] { return Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f); };
     make().SetId(7);
     make().SetId(7);
     make().SetId("fx");
     make();
-    EXPECT_EQ(DOTween::Kill(7), 2);
-    EXPECT_EQ(DOTween::Kill(std::string("fx")), 1);
-    EXPECT_EQ(DOTween::TotalPlayingTweens(), 1);
+    EXPECT_EQ(Tweens::Kill(7), 2);
+    EXPECT_EQ(Tweens::Kill(std::string("fx")), 1);
+    EXPECT_EQ(Tweens::TotalPlayingTweens(), 1);
 }
 
 TEST_F(TweenTest, TimeScaleZeroFreezesNormalTweensButNotIndependentOnes) {
     float scaled = 0, independent = 0;
-    DOTween::To([&] { return scaled; }, [&](float x) { scaled = x; }, 1.0f, 0.5f);
-    DOTween::To([&] { return independent; }, [&](float x) { independent = x; }, 1.0f, 0.5f).SetUpdate(true);
+    Tweens::To([&] { return scaled; }, [&](float x) { scaled = x; }, 1.0f, 0.5f);
+    Tweens::To([&] { return independent; }, [&](float x) { independent = x; }, 1.0f, 0.5f).SetUpdate(true);
     Time::SetTimeScale(0);
     Step(40);
     EXPECT_EQ(scaled, 0.0f);
@@ -320,7 +320,7 @@ TEST_F(TweenTest, TimeScaleZeroFreezesNormalTweensButNotIndependentOnes) {
 
 TEST_F(TweenTest, PauseHoldsAndPlayResumes) {
     float v = 0;
-    Tween tw = DOTween::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear);
+    Tween tw = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).SetEase(Ease::Linear);
     Step(1, 0.25);
     tw.Pause();
     EXPECT_FALSE(tw.IsPlaying());
@@ -377,22 +377,22 @@ TEST_F(TweenTest, ManySmallFramesEndLikeOneLongFrame) {
         events.clear();
         Transform* t = MakeTransform();
         int counter = 0;
-        Sequence seq = DOTween::Sequence();
+        Sequence seq = Tweens::Sequence();
         seq.Append(DOMoveX(t, 3, 0.7f))
             .Append(DOMoveY(t, -2, 1.3f).SetEase(Ease::OutBack))
             .Join(DOScale(t, 2, 0.4f))
             .AppendCallback([this] { events.push_back("cb"); })
             .AppendInterval(0.3f)
-            .Insert(0.5f, DOTween::To([&counter] { return counter; }, [&counter](int x) { counter = x; }, 9, 0.5f))
+            .Insert(0.5f, Tweens::To([&counter] { return counter; }, [&counter](int x) { counter = x; }, 9, 0.5f))
             .SetLoops(3, LoopType::Yoyo)
             .OnStepComplete([this] { events.push_back("step"); })
             .OnComplete([this] { events.push_back("done"); });
         Transform* jumper = MakeTransform();
         Tween jump = DOJump(jumper, {2, 1, 0}, 1.5f, 3, 2.2f);
         if (oneFrame) {
-            DOTween::SetTimeScale(30);
+            Tweens::SetTimeScale(30);
             Step(1, 1.0 / 3);
-            DOTween::SetTimeScale(1);
+            Tweens::SetTimeScale(1);
         } else {
             Step(600);
         }

@@ -17,7 +17,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/test_engine.h"
 #include "sdk/ads/ad_overlay.h"
 #include "sdk/ads/mediation_sdk.h"
@@ -61,8 +61,8 @@ protected:
                   ("linkhome-ads-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(dataDir);
         eng::Application::SetPersistentDataPath(dataDir.string());
-        eng::PlayerPrefs::Reset();
-        eng::PlayerPrefs::DeleteAll();
+        eng::Prefs::Reset();
+        eng::Prefs::DeleteAll();
         eng::AudioListener::pause = false;
         BaseAdsManager::BANNER_ADS = 60;
         BaseAdsManager::rewardType = BaseAdsManager::RewardType::Null;
@@ -82,7 +82,7 @@ protected:
         ThreadedCallback::ImplementRewardCallBack();
         AdAnalytics::Use(nullptr);
         PelkAdsBase::_setting.reset();
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         eng::Application::ResetSettings();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);

@@ -66,7 +66,7 @@ struct ConsentCase {
 TEST_F(AdsTest, ConsentFromThePreference) {
     for (ConsentCase c : {ConsentCase{-1, true}, ConsentCase{0, true}, ConsentCase{1, true}, ConsentCase{2, false}}) {
         SCOPED_TRACE(c.stored);
-        if (c.stored >= 0) eng::PlayerPrefs::SetInt("Consent", c.stored);
+        if (c.stored >= 0) eng::Prefs::SetInt("Consent", c.stored);
         sdk().SetIsAgeRestrictedUser(true);
         BaseAdsManager::INSTANCE = nullptr;
         manager = CreateManager();  // its creation tells the network

@@ -76,7 +76,7 @@ TEST_F(AdsTest, ALaterManagerDestroysItselfAndTheFirstStays) {
 }
 
 TEST_F(AdsTest, PlayTimeCountsScaledTimeAndIsStoredOnPauseAndLevelOnChange) {
-    eng::PlayerPrefs::SetFloat("GameTime", 100);
+    eng::Prefs::SetFloat("GameTime", 100);
     StartManager();
     float start = manager->GameTime;
     EXPECT_GT(start, 100);
@@ -89,9 +89,9 @@ TEST_F(AdsTest, PlayTimeCountsScaledTimeAndIsStoredOnPauseAndLevelOnChange) {
     EXPECT_FLOAT_EQ(manager->GameTime, frozen);
 
     engine.SendApplicationPause(true);
-    EXPECT_FLOAT_EQ(eng::PlayerPrefs::GetFloat("GameTime"), frozen);
+    EXPECT_FLOAT_EQ(eng::Prefs::GetFloat("GameTime"), frozen);
     manager->SetCurrentLevel(12);
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("AdCurrentLevel"), 12);
+    EXPECT_EQ(eng::Prefs::GetInt("AdCurrentLevel"), 12);
 }
 
 }  // namespace

@@ -111,9 +111,9 @@ TEST_F(AnalyticsEventsTest, ProgressScoresWholeSecondsSinceTheLastProgressionEve
 TEST_F(AnalyticsEventsTest, PlaytimeIsSavedAndAStaleOneFromAnEarlierRunGivesANegativeScore) {
     StepSeconds(2);
     PelkGA::ProgressStart(1);
-    eng::PlayerPrefs::Reset();  // reread from the file, as after a restart
-    EXPECT_NEAR(eng::PlayerPrefs::GetFloat(PelkGA::kPlaytimeKey), 2.0f, 0.02f);
-    eng::PlayerPrefs::SetFloat(PelkGA::kPlaytimeKey, 100.f);  // a start late in the previous run
+    eng::Prefs::Reset();  // reread from the file, as after a restart
+    EXPECT_NEAR(eng::Prefs::GetFloat(PelkGA::kPlaytimeKey), 2.0f, 0.02f);
+    eng::Prefs::SetFloat(PelkGA::kPlaytimeKey, 100.f);  // a start late in the previous run
     PelkGA::ProgressComplete(1);
     EXPECT_EQ(Events().back()["score"], -98);
 }

@@ -9,7 +9,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/date_time.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/system_info.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
@@ -26,7 +26,7 @@ protected:
 
     AnalyticsTest() {
         eng::Application::SetPersistentDataPath(dir.path());
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         eng::DateTime::SetNowProvider([this] { return eng::DateTime::FromUnixTimeSeconds(now); });
         analyticssdk::NetworkProbe::SetInterfaceCheck([] { return true; });
         sessionsdk::TamrSDKInit::Reset();
@@ -36,7 +36,7 @@ protected:
         analyticssdk::NetworkProbe::SetInterfaceCheck(nullptr);
         eng::SystemInfo::SetDeviceType(eng::DeviceType::Desktop);
         eng::DateTime::SetNowProvider(nullptr);
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         eng::Application::ResetSettings();
     }
 

@@ -14,7 +14,7 @@
 #include "diagnostics/driver/driver.h"
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/temp_dir.h"
@@ -31,7 +31,7 @@ protected:
         // A run points process-wide settings at this test's folder; later tests must not see it.
         driver_.reset();
         Global::Config::userdata.reset();
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         eng::Application::ResetSettings();
     }
 

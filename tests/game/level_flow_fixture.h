@@ -8,7 +8,7 @@
 #include "engine/core/prefab.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
 #include "home/user_data.h"
@@ -28,7 +28,7 @@ class LevelFlowTest : public eng::test::EngineTest {
 protected:
     LevelFlowTest() {
         eng::Application::SetPersistentDataPath(home.path());
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         hapticsdk::HapticsPlugin::Reset();
         Global::Config::userdata = std::make_shared<UserData>();
         // The win pass asks for a star per move left; any object stands in for the star here.
@@ -37,7 +37,7 @@ protected:
     }
     ~LevelFlowTest() override {
         Global::Config::userdata.reset();
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         eng::Application::ResetSettings();
         hapticsdk::HapticsPlugin::Reset();
     }

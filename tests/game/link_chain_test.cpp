@@ -2,7 +2,7 @@
 // side bars, and chains that must end although no ordinary release arrives.
 #include <algorithm>
 
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "link_fixture.h"
 
 namespace {
@@ -133,7 +133,7 @@ TEST_F(LinkTest, PressingAPearlShakesItAndStartsNoChain) {
     Play(2, Board(6, 6, Cells(6, 6, {{3, 4}, {3, 5}, {4, 5}}, {{{3, 3}, linktest::PEARL}})));
     Ball* pearl = At(3, 3);
     Drag({{3, 3}});
-    EXPECT_TRUE(eng::DOTween::IsTweening(pearl->transform()));
+    EXPECT_TRUE(eng::Tweens::IsTweening(pearl->transform()));
     MoveTo({3, 4});
     MoveTo({3, 5});
     EXPECT_EQ(ChainSize(), 0u);

@@ -1,6 +1,6 @@
 // The leaderboard list: names, the climb and its length, the daily drop and the countdown.
 #include "engine/core/random.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "features/rank/rank_pop_up.h"
 #include "features/rank/rank_pop_up_builder.h"
 #include "panels_fixture.h"
@@ -83,7 +83,7 @@ TEST_F(RankTest, TheDailyDropComesOncePerDay) {
     Step(2);
     int dropped = user().rank;
     EXPECT_GT(dropped, 50);
-    EXPECT_EQ(eng::PlayerPrefs::GetString("loginTime"), kNow.ToShortDateString());
+    EXPECT_EQ(eng::Prefs::GetString("loginTime"), kNow.ToShortDateString());
     RankPopUpBuilder::Build(bm->transform(), {0, 0}, {820, 700}, true);
     Step(2);
     EXPECT_EQ(user().rank, dropped);

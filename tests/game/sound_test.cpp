@@ -5,7 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
 #include "home/user_data.h"
@@ -19,7 +19,7 @@ class SoundTest : public eng::test::EngineTest {
 protected:
     SoundTest() {
         eng::Application::SetPersistentDataPath(home.path());
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         Global::Config::userdata = std::make_shared<UserData>();
         // "boot" holds the music; "Main" holds another copy of it and the sound manager.
         eng::SceneManager::Register("boot", [](eng::Scene&) { AddMusic(); });
@@ -30,7 +30,7 @@ protected:
     }
     ~SoundTest() override {
         Global::Config::userdata.reset();
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         eng::Application::ResetSettings();
     }
     static void AddMusic() { eng::GameObject::Create("BGM")->AddComponent<AudioBGMManager>(); }
@@ -87,8 +87,8 @@ TEST_F(SoundTest, MusicOffAndOnResumesWhereItStoppedAndSceneChangesJumpBack) {
 
     music->CloseBGM();
     EXPECT_FALSE(Track()->isPlaying());
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("isHaveBgm", 1), 0);
-    EXPECT_NEAR(eng::PlayerPrefs::GetFloat("BGMTime"), stopped, 0.05f);
+    EXPECT_EQ(eng::Prefs::GetInt("isHaveBgm", 1), 0);
+    EXPECT_NEAR(eng::Prefs::GetFloat("BGMTime"), stopped, 0.05f);
     StepSeconds(3);
 
     music->OpenBGM();
@@ -109,7 +109,7 @@ TEST_F(SoundTest, MusicOffSurvivesARestart) {
     AudioBGMManager::Instance->CloseBGM();
 
     // A new process: the store is read back from its file.
-    eng::PlayerPrefs::Reset();
+    eng::Prefs::Reset();
     engine.DestroyImmediate(AudioBGMManager::Instance->gameObject);
     Boot();
     LoadMain();

@@ -69,9 +69,9 @@ TEST_P(ConsentTest, PanelFreezesTheBarUntilAnsweredThenTheGameGoesOn) {
 
     eng::Button* answer = std::string(GetParam().button) == "Accept" ? progress->accept.get() : progress->noThanks.get();
     Tap(answer->gameObject->rectTransform());
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("Consent"), GetParam().stored);
-    eng::PlayerPrefs::Reset();  // the answer was saved, not just kept in memory
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("Consent"), GetParam().stored);
+    EXPECT_EQ(eng::Prefs::GetInt("Consent"), GetParam().stored);
+    eng::Prefs::Reset();  // the answer was saved, not just kept in memory
+    EXPECT_EQ(eng::Prefs::GetInt("Consent"), GetParam().stored);
     EXPECT_FALSE(progress->privacy->activeSelf());
     EXPECT_TRUE(progress->gameStart[0]->activeSelf());
     host.StepSeconds(5.1);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsentTest,
 
 TEST_F(BootTest, AnAnsweredConsentIsNotAskedAgain) {
     setting().preinstalled = true;
-    eng::PlayerPrefs::SetInt("Consent", 2);
+    eng::Prefs::SetInt("Consent", 2);
     Boot();
     host.StepSeconds(2.2);
     EXPECT_FALSE(progress->privacy->activeSelf());
@@ -118,7 +118,7 @@ TEST_F(GameInitTest, AcceptingLoadsHomeAfterTheHoldAndIsRemembered) {
     host.StepSeconds(20);
     EXPECT_EQ(sceneName(), "boot");
     Tap(panel->btnAccept->gameObject->rectTransform());
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("Accept"), 1);
+    EXPECT_EQ(eng::Prefs::GetInt("Accept"), 1);
     EXPECT_FALSE(panel->gameObject->activeSelf());
     host.StepSeconds(9.8);
     EXPECT_EQ(sceneName(), "boot");
@@ -127,7 +127,7 @@ TEST_F(GameInitTest, AcceptingLoadsHomeAfterTheHoldAndIsRemembered) {
 }
 
 TEST_F(GameInitTest, AfterAcceptingThePanelStaysHiddenAndLoadNextCutsTheHoldShort) {
-    eng::PlayerPrefs::SetInt("Accept", 1);
+    eng::Prefs::SetInt("Accept", 1);
     BootWithGameInit();
     host.StepFrames(1);
     EXPECT_FALSE(panel->gameObject->activeSelf());

@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
 #include "engine/ui/rect_transform_utility.h"
@@ -25,14 +25,14 @@ class StartupTest : public eng::test::EngineTest {
 protected:
     StartupTest() {
         eng::Application::SetPersistentDataPath(data.path());
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         PelkAdsBase::_setting = std::make_unique<Pelk::AdsInfoSetting>();
         socialsdk::SocialSdk::Get().Reset();
         Global::Config::userdata.reset();
     }
     ~StartupTest() override {
         PelkAdsBase::_setting.reset();
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         socialsdk::SocialSdk::Get().Reset();
         Global::Config::userdata.reset();
         eng::Application::ResetSettings();

@@ -46,11 +46,11 @@ class FirstStartTest : public HomeTest, public ::testing::WithParamInterface<Fir
 
 TEST_P(FirstStartTest, OnlyANewPlayerGoesStraightIntoLevelOne) {
     if (GetParam().curLevel != 1) SaveProfile(GetParam().curLevel, 5);
-    if (GetParam().isFirstEnter) eng::PlayerPrefs::SetInt("isFirstEnter", 1);
+    if (GetParam().isFirstEnter) eng::Prefs::SetInt("isFirstEnter", 1);
     OpenHome();
     host.StepSeconds(1.5);
     EXPECT_EQ(sceneName(), GetParam().sceneAfter);
-    EXPECT_EQ(eng::PlayerPrefs::GetInt("isFirstEnter"), GetParam().isFirstEnter || GetParam().curLevel == 1);
+    EXPECT_EQ(eng::Prefs::GetInt("isFirstEnter"), GetParam().isFirstEnter || GetParam().curLevel == 1);
     ASSERT_TRUE(Global::Config::userdata);
     EXPECT_EQ(Global::Config::userdata->curLevel, GetParam().curLevel);
 }
@@ -68,7 +68,7 @@ TEST_F(HomeTest, TheFirstStartWritesTheProfileAndLoadsLevelOne) {
 }
 
 TEST_F(HomeTest, TheHomeShowsTheProfileAndPlayNeedsALife) {
-    eng::PlayerPrefs::SetInt("isFirstEnter", 1);
+    eng::Prefs::SetInt("isFirstEnter", 1);
     SaveProfile(7, 0);
     OpenHome();
     TempHome* home = TempHome::Instance();
@@ -92,7 +92,7 @@ TEST_F(HomeTest, TheHomeShowsTheProfileAndPlayNeedsALife) {
 
 TEST_F(HomeTest, TheRealBootReachesTheHomeAfterTheBarAndKeepsItsRunObjects) {
     adsdk::MediationSdk::Get().options.SetFailRate(1);  // no start-up ad over the bar
-    eng::PlayerPrefs::SetInt("isFirstEnter", 1);
+    eng::Prefs::SetInt("isFirstEnter", 1);
     engine.LoadFirstScene(0);
     host.StepSeconds(4.8);
     EXPECT_EQ(sceneName(), "boot");

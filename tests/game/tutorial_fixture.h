@@ -12,7 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
 #include "home/user_data.h"
@@ -35,7 +35,7 @@ class TutorialTest : public eng::test::EngineTest {
 protected:
     TutorialTest() {
         eng::Application::SetPersistentDataPath(home.path());
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         hapticsdk::HapticsPlugin::Reset();
         Global::Config::userdata = std::make_shared<UserData>();
         RegisterGameTemplates();
@@ -45,7 +45,7 @@ protected:
     }
     ~TutorialTest() override {
         Global::Config::userdata.reset();
-        eng::PlayerPrefs::Reset();
+        eng::Prefs::Reset();
         eng::Application::ResetSettings();
         hapticsdk::HapticsPlugin::Reset();
     }

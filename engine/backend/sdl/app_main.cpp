@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/render/render_system.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 
 namespace eng {
@@ -72,7 +72,7 @@ int AppMain(int argc, char** argv, const std::string& title, const AppBuilder& b
         ConnectRendering(engine, host);
         ConnectAudio(engine, host);
         if (build(engine, host)) code = host.Run();
-        DOTween::KillAll();  // the run is over: no tween callback should fire during teardown
+        Tweens::KillAll();  // the run is over: no tween callback should fire during teardown
         host.audio().Close();  // before the mixer it calls goes away with the engine
         DisconnectRendering(engine);
         Application::SetOpenURLHandler(nullptr);

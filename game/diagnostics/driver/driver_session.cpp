@@ -3,7 +3,7 @@
 #include "board/static_def.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "runtime/global.h"
 #include "scenes/game_scenes.h"
 #include "sdk/haptics/haptics_plugin.h"
@@ -28,7 +28,7 @@ void DriverSession::ResetProcessState(const std::string& dataDir, unsigned long 
     Global::Config::userdata.reset();
     Global::Config::roomDataTable.reset();
     eng::Application::SetPersistentDataPath(dataDir);
-    eng::PlayerPrefs::Reset();
+    eng::Prefs::Reset();
     eng::Random::InitState(seed);
     hapticsdk::HapticsPlugin::Reset();
     StaticDef::LOAD_FROM_GAME = false;

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "level_ui/mask.h"
@@ -62,7 +62,7 @@ void RankPopUp::TextAmp(eng::Text* text, int endCount) {
     const std::string& s = text->text;
     std::from_chars(s.data(), s.data() + s.size(), shown);
     eng::Ref<eng::Text> label = text;
-    eng::DOTween::To([shown] { return shown; }, [label](int v) {
+    eng::Tweens::To([shown] { return shown; }, [label](int v) {
         if (label) label->text = std::to_string(v);
     }, endCount, scrollerDua).SetTarget(text);
 }
@@ -102,7 +102,7 @@ void RankPopUp::ScrollerRank() {
     playerItem->Initialize(1, oldRankPosition);
     if (Mask* mask = Mask::instance.get()) mask->Create();
     eng::Transform* box = playerItemContainer->transform();
-    eng::DOTween::Kill(box);
+    eng::Tweens::Kill(box);
     box->SetLocalScale({0, 0, 0});
     eng::DOScale(box, 1.0f, containerAmpDua).SetEase(eng::Ease::OutBack).OnComplete([this] {
         TextAmp(playerItem ? playerItem->rankCount.get() : nullptr, newRankPosition);

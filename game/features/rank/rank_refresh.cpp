@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 #include "home/user_data.h"
 #include "runtime/global.h"
 
@@ -11,13 +11,13 @@ void RankRefresh::Start() {
     nextTime = eng::DateTime::Today().AddDays(1);
     Tick();
     if (!dailyDrop || AlreadyByToDay()) return;
-    eng::PlayerPrefs::SetString(lastLoginDay, eng::DateTime::Today().ToShortDateString());
-    eng::PlayerPrefs::Save();
+    eng::Prefs::SetString(lastLoginDay, eng::DateTime::Today().ToShortDateString());
+    eng::Prefs::Save();
     if (UserData* user = Global::Config::userdata.get()) user->InitRankNum();
 }
 
 bool RankRefresh::AlreadyByToDay() const {
-    return eng::PlayerPrefs::GetString(lastLoginDay, "") == eng::DateTime::Today().ToShortDateString();
+    return eng::Prefs::GetString(lastLoginDay, "") == eng::DateTime::Today().ToShortDateString();
 }
 
 int RankRefresh::GetDurationSeconds() const {

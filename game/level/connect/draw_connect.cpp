@@ -13,7 +13,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 #include "home/user_data.h"
 #include "level/connect/ball_connect.h"
 #include "level/connect/connect_board.h"
@@ -260,8 +260,8 @@ void DrawConnect::UpdateCircleColor(Ball* ball) {
 
 eng::Vector3 DrawConnect::SetCirclePos(eng::Vector3 pos) const {
     const eng::Vector3 o = transform()->position();
-    return {eng::Mathf::Clamp(pos.x, o.x + ConnectBoard::MIN_X, o.x + ConnectBoard::MAX_X),
-            eng::Mathf::Clamp(pos.y, o.y + ConnectBoard::MIN_Y, o.y + ConnectBoard::MAX_Y), pos.z};
+    return {eng::Math::Clamp(pos.x, o.x + ConnectBoard::MIN_X, o.x + ConnectBoard::MAX_X),
+            eng::Math::Clamp(pos.y, o.y + ConnectBoard::MIN_Y, o.y + ConnectBoard::MAX_Y), pos.z};
 }
 
 void DrawConnect::GenerateChooseFX(Ball* ball) {
@@ -285,7 +285,7 @@ void DrawConnect::ShowErrorIcon(eng::Vector3 targetPos) {
         sprite->color.a = 1;  // a pooled mark comes back faded out
         eng::Ref<eng::SpriteRenderer> look = sprite;
         eng::Ref<eng::GameObject> ref = mark;
-        eng::DOTween::ToAlpha([look] { return look ? look->color : eng::Color{}; },
+        eng::Tweens::ToAlpha([look] { return look ? look->color : eng::Color{}; },
                               [look](eng::Color c) {
                                   if (look) look->color = c;
                               },

@@ -1,4 +1,4 @@
-#include "engine/platform/player_prefs.h"
+#include "engine/platform/prefs.h"
 
 #include <map>
 #include <mutex>
@@ -30,7 +30,7 @@ Store& S() {
     return s;
 }
 
-std::string PrefsPath() { return FileUtil::Join(Application::persistentDataPath(), PlayerPrefs::kFileName); }
+std::string PrefsPath() { return FileUtil::Join(Application::persistentDataPath(), Prefs::kFileName); }
 
 void AddEntry(Store& s, int section, const std::string& key, const json& v) {
     if (section == 0 && v.is_number_integer() && v.get<int64_t>() == v.get<int>())
@@ -114,37 +114,37 @@ void Set(const std::string& key, T value) {
 
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
-float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+int Prefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+float Prefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
     return Get<std::string>(key, defaultValue);
 }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set<int>(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
+void Prefs::SetInt(const std::string& key, int value) { Set<int>(key, value); }
+void Prefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool Prefs::HasKey(const std::string& key) {
     std::lock_guard lock(S().mutex);
     return Loaded().values.count(key) > 0;
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void Prefs::DeleteKey(const std::string& key) {
     std::lock_guard lock(S().mutex);
     Loaded().values.erase(key);
 }
 
-void PlayerPrefs::DeleteAll() {
+void Prefs::DeleteAll() {
     std::lock_guard lock(S().mutex);
     Loaded().values.clear();
 }
 
-bool PlayerPrefs::Save() {
+bool Prefs::Save() {
     std::lock_guard lock(S().mutex);
     Store& s = Loaded();
     return FileUtil::WriteAtomic(s.path, Serialize(s));
 }
 
-void PlayerPrefs::Reset() {
+void Prefs::Reset() {
     std::lock_guard lock(S().mutex);
     S().values.clear();
     S().loaded = false;

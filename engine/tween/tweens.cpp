@@ -1,4 +1,4 @@
-#include "engine/tween/dotween.h"
+#include "engine/tween/tweens.h"
 
 #include <cmath>
 
@@ -32,38 +32,38 @@ int CompleteMatching(const std::function<bool(const TweenCore&)>& match) {
 
 }  // namespace
 
-::eng::Sequence DOTween::Sequence() {
+::eng::Sequence Tweens::Sequence() {
     auto* core = TweenManager::Get().Create<SequenceCore>();
     return ::eng::Sequence(TweenManager::IdOf(core));
 }
 
-Tween DOTween::ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+Tween Tweens::ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
     return Make<float>(std::move(getter), std::move(setter), end, duration);
 }
 
 // Runs as a float tween so the rounding happens on start + change × ease, not on steps.
-Tween DOTween::ToInt(std::function<int()> getter, std::function<void(int)> setter, int end, float duration) {
+Tween Tweens::ToInt(std::function<int()> getter, std::function<void(int)> setter, int end, float duration) {
     if (!getter || !setter) return Tween();
     return Make<float>([g = std::move(getter)] { return static_cast<float>(g()); },
                        [s = std::move(setter)](float v) { s(static_cast<int>(std::nearbyint(v))); },
                        static_cast<float>(end), duration);
 }
 
-Tween DOTween::ToVector2(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+Tween Tweens::ToVector2(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
                          float duration) {
     return Make<Vector2>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween DOTween::ToVector3(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+Tween Tweens::ToVector3(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                          float duration) {
     return Make<Vector3>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween DOTween::ToColor(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
+Tween Tweens::ToColor(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
     return Make<Color>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
+Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                        float duration) {
     if (!getter || !setter) return Tween();
     return Make<float>([getter] { return getter().a; },
@@ -75,43 +75,43 @@ Tween DOTween::ToAlpha(std::function<Color()> getter, std::function<void(Color)>
                        endAlpha, duration);
 }
 
-int DOTween::Kill(const Object* target, bool complete) {
+int Tweens::Kill(const Object* target, bool complete) {
     return KillMatching([target](const TweenCore& t) { return SameTarget(t, target); }, complete);
 }
 
-int DOTween::Kill(int id, bool complete) {
+int Tweens::Kill(int id, bool complete) {
     return KillMatching([id](const TweenCore& t) { return t.hasIntId && t.intId == id; }, complete);
 }
 
-int DOTween::Kill(const std::string& id, bool complete) {
+int Tweens::Kill(const std::string& id, bool complete) {
     return KillMatching([&id](const TweenCore& t) { return !id.empty() && t.stringId == id; }, complete);
 }
 
-int DOTween::KillAll(bool complete) {
+int Tweens::KillAll(bool complete) {
     return KillMatching([](const TweenCore&) { return true; }, complete);
 }
 
-int DOTween::Complete(const Object* target) {
+int Tweens::Complete(const Object* target) {
     return CompleteMatching([target](const TweenCore& t) { return SameTarget(t, target); });
 }
 
-int DOTween::Complete(int id) {
+int Tweens::Complete(int id) {
     return CompleteMatching([id](const TweenCore& t) { return t.hasIntId && t.intId == id; });
 }
 
-bool DOTween::IsTweening(const Object* target) {
+bool Tweens::IsTweening(const Object* target) {
     TweenManager* m = TweenManager::Find();
     return m && m->CountWhere([target](const TweenCore& t) { return SameTarget(t, target) && t.playing; }) > 0;
 }
 
-int DOTween::TotalPlayingTweens() {
+int Tweens::TotalPlayingTweens() {
     TweenManager* m = TweenManager::Find();
     return m ? static_cast<int>(m->playingCount()) : 0;
 }
 
-void DOTween::SetTimeScale(float scale) { TweenManager::Get().timeScale = scale; }
+void Tweens::SetTimeScale(float scale) { TweenManager::Get().timeScale = scale; }
 
-float DOTween::timeScale() {
+float Tweens::timeScale() {
     TweenManager* m = TweenManager::Find();
     return m ? m->timeScale : 1;
 }

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-class PlayerPrefs {
+class Prefs {
 public:
     // A missing key, or one stored with another type, gives the default.
     static int GetInt(const std::string& key, int defaultValue = 0);

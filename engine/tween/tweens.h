@@ -2,8 +2,8 @@
 // Entry points for tweens that are not shortcuts: sequences, value tweens through a getter and
 // a setter, and the operations on many tweens at once (by target, by id, all).
 //
-//   eng::DOTween::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f);
-//   eng::DOTween::Kill(transform);
+//   eng::Tweens::To([&] { return v; }, [&](float x) { v = x; }, 10.0f, 1.0f);
+//   eng::Tweens::Kill(transform);
 //
 // Value tweens have no target: give them one with SetTarget so they die with it. An int tween
 // writes round(start + change × ease), computed in float, with banker's rounding.
@@ -18,7 +18,7 @@
 
 namespace eng {
 
-class DOTween {
+class Tweens {
 public:
     static ::eng::Sequence Sequence();
 
@@ -36,7 +36,7 @@ public:
         else if constexpr (std::is_same_v<T, Color>)
             return ToColor(std::move(getter), std::move(setter), Color(end), duration);
         else
-            static_assert(!sizeof(T), "DOTween::To tweens float, int, Vector2, Vector3 or Color");
+            static_assert(!sizeof(T), "Tweens::To tweens float, int, Vector2, Vector3 or Color");
     }
 
     static Tween ToFloat(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
