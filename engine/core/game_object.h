@@ -25,7 +25,7 @@ public:
     int layer = 0;
 
     Transform* transform() const { return transform_; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+    RectTransform* rectTransform() const { return transform_->AsRect(); }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -3,12 +3,12 @@
 namespace eng {
 
 Vector2 RectTransform::ParentSize() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    RectTransform* p = parent() ? parent()->AsRect() : nullptr;
     return p ? p->size() : Vector2{};
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    auto* p = dynamic_cast<RectTransform*>(parent());
+    RectTransform* p = parent() ? parent()->AsRect() : nullptr;
     if (!p) return {};
     Vector2 ps = p->size();
     Vector2 parentMin{-p->pivot.x * ps.x, -p->pivot.y * ps.y};

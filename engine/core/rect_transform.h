@@ -12,6 +12,7 @@ public:
     Vector2 anchoredPosition{};
     Vector2 sizeDelta{100, 100};
 
+    RectTransform* AsRect() override { return this; }
     Vector3 localPosition() const override;
     void SetLocalPosition(Vector3 v) override;
 

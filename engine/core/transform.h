@@ -11,11 +11,15 @@
 
 namespace eng {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Transform() = default;
     ~Transform() override;
 
+    // The UI transform this is, without a dynamic cast on the hot layout paths.
+    virtual RectTransform* AsRect() { return nullptr; }
     virtual Vector3 localPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 v) { localPosition_ = v; }
     Vector3 localEulerAngles() const { return localEuler_; }

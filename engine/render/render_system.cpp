@@ -175,8 +175,9 @@ void RenderSystem::BuildFrame() {
 }
 
 void RenderSystem::OnRender() {
+    if (!device_) return;  // nobody looks: the simulation runs without drawing
     BuildFrame();
-    if (device_) device_->Submit(list_);
+    device_->Submit(list_);
 }
 
 }  // namespace eng

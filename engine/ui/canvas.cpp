@@ -13,7 +13,21 @@ void Canvas::Awake() {
     if (!Engine::Get().FindSystem<UISystem>()) Invoke("Canvas.UISystem", 0, [] { Engine::Get().System<UISystem>(); });
 }
 
-void Canvas::OnEnable() { FitToScreen(); }
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() { return Registry(); }
+
+void Canvas::OnEnable() {
+    Registry().push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 RectTransform* Canvas::rectTransform() const { return gameObject->rectTransform(); }
 

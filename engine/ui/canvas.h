@@ -1,6 +1,8 @@
 #pragma once
 // Root of a UI tree. An overlay canvas maps its units straight to screen pixels: its rectangle is
 // kept at screen size / scaleFactor, scaled by scaleFactor, centred on the screen.
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/rect_transform.h"
 #include "engine/ui/ui_camera.h"
@@ -19,6 +21,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     RectTransform* rectTransform() const;
     bool isRootCanvas() const;
@@ -32,6 +35,8 @@ public:
     void FitToScreen();
     // Runs every canvas's pending layout now.
     static void ForceUpdateCanvases();
+    // Every enabled canvas on an active object, so the UI never has to search the scene for them.
+    static const std::vector<Canvas*>& Enabled();
 
 private:
     const UICamera& Camera() const;

@@ -10,7 +10,7 @@ RectTransform* LayoutGroup::rectTransform() const { return gameObject->rectTrans
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = t ? t->AsRect() : nullptr;
         if (rt && rt->gameObject->activeInHierarchy() && !LayoutUtility::IgnoresLayout(rt)) out.push_back(rt);
     }
     return out;

@@ -11,17 +11,6 @@
 #include "engine/ui/layout_rebuilder.h"
 
 namespace eng {
-namespace {
-void CollectCanvases(Transform* t, std::vector<Canvas*>& out) {
-    GameObject* go = t->gameObject;
-    if (!go->activeInHierarchy()) return;
-    if (auto* c = go->GetComponent<Canvas>(); c && c->enabled()) {
-        out.push_back(c);  // nested canvases draw inline with their root
-        return;
-    }
-    for (Transform* child : t->children()) CollectCanvases(child, out);
-}
-}  // namespace
 
 UISystem& UISystem::Get() { return Engine::Get().System<UISystem>(); }
 
@@ -38,10 +27,11 @@ void UISystem::OnRender() {
 }
 
 std::vector<Canvas*> UISystem::RootCanvases() const {
-    Engine& e = Engine::Get();
     std::vector<Canvas*> out;
-    for (Scene* scene : {&e.activeScene(), &e.persistentScene()})
-        for (GameObject* root : e.RootObjects(scene)) CollectCanvases(root->transform(), out);
+    for (Canvas* c : Canvas::Enabled())
+        if (c->gameObject->activeInHierarchy() && c->isRootCanvas()) out.push_back(c);
+    // Creation order stands in for hierarchy order among canvases of one sorting order.
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->slot() < b->slot(); });
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         bool aOverlay = a->renderMode == RenderMode::ScreenSpaceOverlay, bOverlay = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (aOverlay != bOverlay) return bOverlay;

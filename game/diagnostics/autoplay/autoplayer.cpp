@@ -10,6 +10,7 @@
 #include "diagnostics/driver/board_locator.h"
 #include "diagnostics/driver/driver.h"
 #include "diagnostics/driver/state_sections.h"
+#include "engine/render/render_system.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 
@@ -161,6 +162,8 @@ AttemptResult Autoplayer::Play(int level, unsigned long long seed) {
     std::filesystem::create_directories(dataDir_, ec);
     try {
         Command({{"cmd", "new"}, {"data_dir", dataDir_}, {"seed", seed}});
+        // Nobody watches a simulated attempt, so frames are not drawn.
+        driver_->session()->engine().System<eng::RenderSystem>().SetDevice(nullptr);
         auto started = driver_->Handle({{"cmd", "play"}, {"level", level}});
         if (!started.value("ok", false)) throw std::runtime_error(started.value("error", std::string("play refused")));
         result.mode = started.value("mode", std::string("Eliminate"));
