@@ -73,8 +73,7 @@ void AdOverlay::BuildFullScreen() {
     countdown = Label(panel->transform(), "Countdown", 160, {0.5f, 0.45f}, {600, 220});
     auto* close = eng::GameObject::Create("Close", panel->transform(), true);
     Place(close, {1, 1}, {1, 1}, {1, 1}, {-40, -60}, {150, 150});
-    close->AddComponent<eng::Image>()->color = eng::Color(1, 1, 1, 0.25f);
-    Label(close->transform(), "X", 72, {0.5f, 0.5f}, {150, 150});
+    close->AddComponent<eng::Image>()->sprite = "btn_close";
     closeButton = close->AddComponent<eng::Button>();
     closeButton->onClick.AddListener([] { MediationSdk::Get().CloseAd(); });
     panel->SetActive(false);
