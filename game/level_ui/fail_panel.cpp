@@ -50,18 +50,7 @@ void FailPanel::Show() {
     acted = false;
     if (UserData* user = Global::Config::userdata.get()) InterstitialFrom(user->curLevel);
     Init();
-    gameObject->SetActive(true);
-    if (Mask* mask = Mask::instance.get()) mask->Create();
-    if (frame) {
-        eng::Transform* t = frame.get();
-        eng::Tweens::Kill(t);
-        t->SetLocalScale({2, 2, 2});
-        eng::DOScale(t, 1.0f, dua).SetEase(eng::Ease::OutBack).OnComplete([] {
-            if (Mask* mask = Mask::instance.get()) mask->Hide();
-        });
-    } else if (Mask* mask = Mask::instance.get()) {
-        mask->Hide();
-    }
+    DropIn();
     ButtonEvent();
     Invoke("ButtonAmp", dua - 0.2f, [this] { ButtonAmp(); });
 }

@@ -13,4 +13,9 @@ public:
     void Show();
     void Hide();
     bool isShown() const;
+
+protected:
+    // The result panels' entrance: the frame shrinks in from twice its size while the mask
+    // covers the screen.
+    void DropIn();
 };
