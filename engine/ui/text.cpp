@@ -42,8 +42,7 @@ void Text::Append(DrawList& list, const UIDrawContext& ctx) const {
         return;
     // Font size follows the canvas scale, measured as the screen length of one unit upward.
     float unit = (ctx.ToScreen(*rt, {0, 1}) - ctx.ToScreen(*rt, {0, 0})).magnitude();
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Text;
+    DrawCommand& cmd = list.Add(DrawCommand::Kind::Text);  // reuses an earlier frame's command
     cmd.text = text;
     cmd.fontSize = static_cast<float>(fontSize) * unit;
     cmd.color = c;
@@ -52,7 +51,6 @@ void Text::Append(DrawList& list, const UIDrawContext& ctx) const {
     cmd.bold = bold;
     cmd.outline = outline;
     cmd.outline.a *= ctx.alpha;
-    list.commands.push_back(std::move(cmd));
 }
 
 }  // namespace eng

@@ -46,10 +46,10 @@ void UIDrawContext::AddTriangles(DrawList& list, const std::string& texture, std
         verts.swap(clipped);
     }
     if (verts.empty()) return;
-    DrawCommand cmd;
+    // Through Add, so the buffers of earlier frames are reused instead of piling up as spares.
+    DrawCommand& cmd = list.Add(DrawCommand::Kind::Triangles);
     cmd.texture = texture;
-    cmd.vertices = std::move(verts);
-    list.commands.push_back(std::move(cmd));
+    cmd.vertices.assign(verts.begin(), verts.end());
 }
 
 }  // namespace eng
