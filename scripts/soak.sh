@@ -13,6 +13,7 @@ cmake --build "$build" -j"$jobs" --target linkhome-sim
 # A sanitizer report ends the worker with an error; the sim then exits non-zero.
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 out="$build/soak-report"
 "$build/tools/sim/linkhome-sim" --levels 1-150 --total "$attempts" --jobs "$jobs" --strict --out "$out"
 echo "soak passed; report in $out"
