@@ -1,21 +1,17 @@
 #pragma once
 // Hands callbacks from any thread (the ad network reports rewards on its own) to the main
 // thread, which runs them during its next frame.
-#include <functional>
-#include <mutex>
-#include <vector>
+#include "ads/callback_queue.h"
 
 class ThreadedCallback {
 public:
-    using Callback = std::function<void()>;
+    using Callback = CallbackQueue::Callback;
 
     // Any thread.
-    static void AddCallback(Callback callback);
+    static void AddCallback(Callback callback) { queue.Add(std::move(callback)); }
     // Main thread only. Callbacks queued while these run wait for the next call.
-    static void ImplementRewardCallBack();
+    static void ImplementRewardCallBack() { queue.Drain(); }
 
 private:
-    static inline std::mutex lockObject;
-    static inline std::vector<Callback> callbackQueue;
-    static inline std::vector<Callback> executedCallbacks;
+    static inline CallbackQueue queue;
 };

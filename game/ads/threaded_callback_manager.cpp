@@ -12,20 +12,4 @@ void ThreadedCallbackManager::Awake() {
     eng::DontDestroyOnLoad(gameObject);
 }
 
-void ThreadedCallbackManager::AddCallback(Callback callback) {
-    std::lock_guard lock(lockObject);
-    callbackQueue.push_back(std::move(callback));
-}
-
-void ThreadedCallbackManager::Update() {
-    {
-        std::lock_guard lock(lockObject);
-        executedCallbacks.insert(executedCallbacks.end(), std::make_move_iterator(callbackQueue.begin()),
-                                 std::make_move_iterator(callbackQueue.end()));
-        callbackQueue.clear();
-    }
-    auto running = std::move(executedCallbacks);
-    executedCallbacks.clear();
-    for (auto& callback : running)
-        if (callback) callback();
-}
+void ThreadedCallbackManager::Update() { queue.Drain(); }

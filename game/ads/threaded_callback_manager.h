@@ -1,25 +1,20 @@
 #pragma once
 // The same main-thread hand-off as ThreadedCallback, as a component kept across scene loads.
-#include <functional>
-#include <mutex>
-#include <vector>
-
+#include "ads/callback_queue.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
 class ThreadedCallbackManager : public eng::Component {
 public:
-    using Callback = std::function<void()>;
+    using Callback = CallbackQueue::Callback;
 
     static inline eng::Ref<ThreadedCallbackManager> instance;
 
     void Awake() override;
     void Update() override;
     // Any thread.
-    static void AddCallback(Callback callback);
+    static void AddCallback(Callback callback) { queue.Add(std::move(callback)); }
 
 private:
-    static inline std::mutex lockObject;
-    static inline std::vector<Callback> callbackQueue;
-    static inline std::vector<Callback> executedCallbacks;
+    static inline CallbackQueue queue;
 };

@@ -1,11 +1,11 @@
-#include "ads/threaded_callback.h"
+#include "ads/callback_queue.h"
 
-void ThreadedCallback::AddCallback(Callback callback) {
+void CallbackQueue::Add(Callback callback) {
     std::lock_guard lock(lockObject);
     callbackQueue.push_back(std::move(callback));
 }
 
-void ThreadedCallback::ImplementRewardCallBack() {
+void CallbackQueue::Drain() {
     {
         std::lock_guard lock(lockObject);
         executedCallbacks.insert(executedCallbacks.end(), std::make_move_iterator(callbackQueue.begin()),
