@@ -158,6 +158,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool withR
     t->gameObject = go;
     t->hasUpdate_ = t->hasLateUpdate_ = false;
     go->components_.push_back(std::move(t));
+    go->ComponentsChanged();
     if (parent) go->transform_->SetParent(parent, false);
     return go;
 }
@@ -272,6 +273,7 @@ void Engine::RemoveComponent(Component* c) {
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
     if (it != list.end()) list.erase(it);
+    go->ComponentsChanged();
 }
 
 void Engine::RemoveObject(GameObject* go) {
@@ -308,7 +310,11 @@ void Engine::RemoveObject(GameObject* go) {
         }
         objects_.pop_back();
         // Components go in reverse order of creation, the transform last.
-        while (!doomed->components_.empty()) doomed->components_.pop_back();
+        while (!doomed->components_.empty()) {
+            doomed->ComponentsChanged();  // a destructor may still look its siblings up
+            doomed->components_.pop_back();
+        }
+        doomed->ComponentsChanged();
     }
 }
 

@@ -19,6 +19,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     Engine::Get().OnComponentAdded(raw);
 }
 

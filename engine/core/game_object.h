@@ -47,16 +47,28 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        const std::vector<TypeHit>& hits = Hits<T>();
+        return hits.empty() ? nullptr : static_cast<T*>(hits.front().cast);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const TypeHit& h : Hits<T>()) out.push_back(static_cast<T*>(h.cast));
         return out;
+    }
+    // Calls f(T*) or f(T*, Component*) for each component that is a T, in order, without
+    // building a list. f may add or remove components; the walk then goes on over the new list
+    // from the same index.
+    template <class T, class F>
+    void ForEachComponent(F&& f) const {
+        for (size_t i = 0;; ++i) {
+            const std::vector<TypeHit>& hits = Hits<T>();
+            if (i >= hits.size()) return;
+            if constexpr (std::is_invocable_v<F, T*, Component*>)
+                f(static_cast<T*>(hits[i].cast), hits[i].component);
+            else
+                f(static_cast<T*>(hits[i].cast));
+        }
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -93,13 +105,41 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const TypeHit& h : Hits<T>()) out.push_back(static_cast<T*>(h.cast));
         for (Transform* c : transform_->children()) c->gameObject->CollectInChildren<T>(out, includeInactive);
     }
 
+    // The components of each queried type, found by dynamic cast once and kept until the list of
+    // components changes: lookups run on every node every frame, and casts are the dear part.
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct TypeHit {
+        Component* component;
+        void* cast;  // the component as a T* of the key's type
+    };
+    struct TypeHits {
+        const void* key;
+        std::vector<TypeHit> hits;
+    };
+    template <class T>
+    const std::vector<TypeHit>& Hits() const {
+        using U = std::remove_cv_t<T>;
+        const void* key = TypeKey<U>();
+        for (const TypeHits& h : typeCache_)
+            if (h.key == key) return h.hits;
+        TypeHits& h = typeCache_.emplace_back(TypeHits{key, {}});
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<U*>(c.get())) h.hits.push_back({c.get(), static_cast<void*>(t)});
+        return h.hits;
+    }
+    void ComponentsChanged() const { typeCache_.clear(); }
+
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypeHits> typeCache_;
     Scene* scene_ = nullptr;  // set on roots; children take their root's
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

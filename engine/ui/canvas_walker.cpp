@@ -15,8 +15,8 @@ void CanvasWalker::Walk(const Canvas& canvas, const Visit& visit) {
 }
 
 void CanvasWalker::ApplyGroups(const GameObject& go, UIDrawContext& ctx) {
-    for (auto* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    go.ForEachComponent<CanvasGroup>([&ctx](const CanvasGroup* g) {
+        if (!g->enabled()) return;
         if (g->ignoreParentGroups) {
             ctx.alpha = 1;
             ctx.blocksRaycasts = ctx.interactable = true;
@@ -24,7 +24,7 @@ void CanvasWalker::ApplyGroups(const GameObject& go, UIDrawContext& ctx) {
         ctx.alpha *= g->alpha;
         ctx.blocksRaycasts = ctx.blocksRaycasts && g->blocksRaycasts;
         ctx.interactable = ctx.interactable && g->interactable;
-    }
+    });
     if (auto* m = go.GetComponent<RectMask2D>(); m && m->enabled())
         if (auto* rt = go.rectTransform()) ctx.Clip(ctx.ScreenBounds(*rt));
 }
@@ -32,9 +32,11 @@ void CanvasWalker::ApplyGroups(const GameObject& go, UIDrawContext& ctx) {
 void CanvasWalker::WalkNode(const Transform& t, UIDrawContext ctx, const Visit& visit) {
     const GameObject& go = *t.gameObject;
     if (!go.activeInHierarchy()) return;
+    ctx.Enter(t);
     ApplyGroups(go, ctx);
-    for (auto& c : go.components())
-        if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) visit(*g, ctx);
+    go.ForEachComponent<const Graphic>([&](const Graphic* g) {
+        if (g->enabled()) visit(*g, ctx);
+    });
     for (Transform* child : t.children()) WalkNode(*child, ctx, visit);
 }
 

@@ -13,11 +13,10 @@ float LayoutUtility::Property(const RectTransform* rt, float fallback, F&& get) 
     if (!rt) return fallback;
     int best = INT_MIN;
     float result = fallback;
-    for (auto& c : rt->gameObject->components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e || !c->isActiveAndEnabled()) continue;
+    rt->gameObject->ForEachComponent<ILayoutElement>([&](ILayoutElement* e, Component* c) {
+        if (!c->isActiveAndEnabled()) return;
         float v = get(*e);
-        if (v < 0) continue;
+        if (v < 0) return;
         int p = e->layoutPriority();
         if (p > best) {
             best = p;
@@ -25,7 +24,7 @@ float LayoutUtility::Property(const RectTransform* rt, float fallback, F&& get) 
         } else if (p == best && v > result) {
             result = v;
         }
-    }
+    });
     return result;
 }
 

@@ -78,6 +78,31 @@ TEST_F(CoreTest, DestroyIsDeferredAndHandlesReadNullAfterwards) {
     EXPECT_EQ(trace.back(), "OnDestroy");
 }
 
+struct Marker : Component {};
+
+// Lookups are cached per object; the cache must follow every change to the component list.
+TEST_F(CoreTest, ComponentLookupsFollowAddsAndDestroys) {
+    auto* go = GameObject::Create("a");
+    EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+    auto* first = go->AddComponent<Marker>();
+    auto* second = go->AddComponent<Marker>();
+    EXPECT_EQ(go->GetComponent<Marker>(), first);
+    EXPECT_EQ(go->GetComponents<Marker>().size(), 2u);
+    Destroy(first);
+    Step(1);
+    EXPECT_EQ(go->GetComponent<Marker>(), second);
+    EXPECT_EQ(go->GetComponent<Component>(), go->transform());
+
+    // A visitor that adds a component of the visited type sees it later in the same walk.
+    std::vector<Marker*> seen;
+    go->ForEachComponent<Marker>([&](Marker* m) {
+        seen.push_back(m);
+        if (seen.size() == 1) go->AddComponent<Marker>();
+    });
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), go->GetComponents<Marker>().back());
+}
+
 TEST_F(CoreTest, DeactivationCascadesAndReactivationStartsOnce) {
     auto* parent = GameObject::Create("p");
     auto* child = GameObject::Create("c", parent->transform());
