@@ -7,8 +7,13 @@
 
 namespace eng {
 
+void UIDrawContext::Enter(const Transform& t) {
+    world = node && t.parent() == node ? world * Affine2D::Local(t) : Affine2D::Of(t);
+    node = &t;
+}
+
 Vector2 UIDrawContext::ToScreen(const Transform& t, Vector2 local) const {
-    Vector3 world = t.TransformPoint(local);
+    Vector3 world = &t == node ? this->world.Apply3({local.x, local.y, 0}) : t.TransformPoint(local);
     return canvas ? canvas->WorldToScreen(world) : Vector2(world);
 }
 

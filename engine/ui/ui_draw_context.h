@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/rect_transform.h"
+#include "engine/render/affine2d.h"
 #include "engine/render/draw_list.h"
 
 namespace eng {
@@ -18,6 +19,12 @@ struct UIDrawContext {
     bool interactable = true;
     bool clipping = false;
     Rect clip{};
+    // The world matrix of the node being walked, built top-down as the walk descends, so mapping
+    // that node's points does not climb the hierarchy once per point.
+    const Transform* node = nullptr;
+    Affine2D world{};
+
+    void Enter(const Transform& t);
 
     Vector2 ToScreen(const Transform& t, Vector2 local) const;
     // Axis-aligned screen box of a rectangle.
