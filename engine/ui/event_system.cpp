@@ -13,7 +13,14 @@ EventSystem& EventSystem::current() { return Engine::Get().System<UISystem>().ev
 void EventSystem::Reset() {
     data_ = PointerEventData{};
     pressed_ = false;
-    pointerOver_ = false;
+    pointerPresent_ = overKnown_ = pointerOver_ = false;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    if (!pointerPresent_) return false;
+    if (!overKnown_) pointerOver_ = UISystem::Get().Raycast(data_.position) != nullptr;
+    overKnown_ = true;
+    return pointerOver_;
 }
 
 void EventSystem::Process(const InputState& input) {
@@ -22,11 +29,17 @@ void EventSystem::Process(const InputState& input) {
     data_.position = pos;
     last_ = pos;
     hasLast_ = hasLast_ || input.pointerPresent || input.pointerDown;
-    GameObject* hit = UISystem::Get().Raycast(pos);
-    pointerOver_ = hit != nullptr && (input.pointerPresent || input.pointerDown);
-    data_.pointerEnter = hit;
+    pointerPresent_ = input.pointerPresent || input.pointerDown;
+    overKnown_ = false;
     if (!sendEvents) return;
-    if (input.pointerDown) Press(hit);
+    // Only a press needs what is under the pointer; a raycast walks every canvas.
+    if (input.pointerDown) {
+        GameObject* hit = UISystem::Get().Raycast(pos);
+        data_.pointerEnter = hit;
+        pointerOver_ = hit != nullptr;
+        overKnown_ = true;
+        Press(hit);
+    }
     if (input.pointerUp && pressed_) {
         Release(UISystem::Get().Raycast(pos));  // handlers of the press may have changed the scene
         return;

@@ -19,9 +19,10 @@ public:
     static EventSystem& current();
 
     void Process(const InputState& input);
-    // Whether the pointer was over a UI raycast target when events were last processed.
-    bool IsPointerOverUI() const { return pointerOver_; }
-    bool IsPointerOverGameObject() const { return pointerOver_; }
+    // Whether the pointer is over a UI raycast target at the position events were last processed
+    // for. Found on demand: a hover raycast every frame would walk every canvas for nothing.
+    bool IsPointerOverUI() const { return IsPointerOverGameObject(); }
+    bool IsPointerOverGameObject() const;
     const PointerEventData& pointerEventData() const { return data_; }
     // Drops the current press without sending anything (scene switches).
     void Reset();
@@ -36,7 +37,9 @@ private:
     bool pressed_ = false;
     bool hasLast_ = false;
     Vector2 last_{};
-    bool pointerOver_ = false;
+    bool pointerPresent_ = false;
+    mutable bool overKnown_ = false;
+    mutable bool pointerOver_ = false;
 };
 
 }  // namespace eng
