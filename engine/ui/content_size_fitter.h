@@ -6,6 +6,11 @@ namespace eng {
 
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+    ContentSizeFitter(const ContentSizeFitter&) = delete;
+    ContentSizeFitter& operator=(const ContentSizeFitter&) = delete;
+
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -1,9 +1,13 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_utility.h"
 
 namespace eng {
+
+LayoutGroup::LayoutGroup() { LayoutRebuilder::Register(this); }
+LayoutGroup::~LayoutGroup() { LayoutRebuilder::Unregister(this); }
 
 RectTransform* LayoutGroup::rectTransform() const { return gameObject->rectTransform(); }
 

@@ -13,6 +13,11 @@ namespace eng {
 
 class LayoutGroup : public Component, public ILayoutElement {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
+    LayoutGroup(const LayoutGroup&) = delete;
+    LayoutGroup& operator=(const LayoutGroup&) = delete;
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

@@ -1,6 +1,9 @@
 #include "engine/ui/layout_rebuilder.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "engine/core/ref.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/content_size_fitter.h"
@@ -17,18 +20,53 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     Control(root, false);
 }
 
+namespace {
+std::vector<Component*>& Controllers() {
+    static std::vector<Component*> controllers;
+    return controllers;
+}
+}  // namespace
+
+void LayoutRebuilder::Register(Component* controller) { Controllers().push_back(controller); }
+void LayoutRebuilder::Unregister(Component* controller) { std::erase(Controllers(), controller); }
+
+bool LayoutRebuilder::ControlsLayout(const GameObject& go) {
+    auto* f = go.GetComponent<ContentSizeFitter>();
+    if (f && f->isActiveAndEnabled()) return true;
+    bool group = false;
+    go.ForEachComponent<LayoutGroup>([&group](LayoutGroup* g) { group = group || g->isActiveAndEnabled(); });
+    return group;
+}
+
+void LayoutRebuilder::RebuildControlled() {
+    std::vector<RectTransform*> tops;
+    for (Component* c : Controllers()) {
+        if (!c->isActiveAndEnabled()) continue;
+        RectTransform* rt = c->gameObject->rectTransform();
+        if (!rt || std::find(tops.begin(), tops.end(), rt) != tops.end()) continue;
+        bool nested = false;
+        for (Transform* p = rt->parent(); p && !nested; p = p->parent()) nested = ControlsLayout(*p->gameObject);
+        if (!nested) tops.push_back(rt);
+    }
+    // Rebuilding one subtree can enable or destroy controllers, so the tops are gathered first.
+    std::vector<Ref<RectTransform>> refs(tops.begin(), tops.end());
+    for (auto& ref : refs)
+        if (RectTransform* rt = ref.get()) ForceRebuildLayoutImmediate(rt);
+}
+
 void LayoutRebuilder::CalculateInputs(Transform* t, bool horizontal) {
     GameObject* go = t->gameObject;
     if (!go->activeInHierarchy()) return;
-    for (Transform* c : std::vector<Transform*>(t->children())) CalculateInputs(c, horizontal);
-    for (auto& c : go->components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e || !c->isActiveAndEnabled()) continue;
+    // By index rather than over a copy: a hook may change the children, and copying every
+    // node's list every frame is what this pass would spend most on.
+    for (size_t i = 0; i < t->children().size(); ++i) CalculateInputs(t->children()[i], horizontal);
+    go->ForEachComponent<ILayoutElement>([horizontal](ILayoutElement* e, Component* c) {
+        if (!c->isActiveAndEnabled()) return;
         if (horizontal)
             e->CalculateLayoutInputHorizontal();
         else
             e->CalculateLayoutInputVertical();
-    }
+    });
 }
 
 void LayoutRebuilder::Control(Transform* t, bool horizontal) {
@@ -37,9 +75,10 @@ void LayoutRebuilder::Control(Transform* t, bool horizontal) {
     // A fitter changes its own rectangle, which the group then divides among the children.
     if (auto* f = go->GetComponent<ContentSizeFitter>(); f && f->isActiveAndEnabled())
         horizontal ? f->SetLayoutHorizontal() : f->SetLayoutVertical();
-    for (auto* g : go->GetComponents<LayoutGroup>())
+    go->ForEachComponent<LayoutGroup>([horizontal](LayoutGroup* g) {
         if (g->isActiveAndEnabled()) horizontal ? g->SetLayoutHorizontal() : g->SetLayoutVertical();
-    for (Transform* c : std::vector<Transform*>(t->children())) Control(c, horizontal);
+    });
+    for (size_t i = 0; i < t->children().size(); ++i) Control(t->children()[i], horizontal);
 }
 
 }  // namespace eng

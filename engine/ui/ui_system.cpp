@@ -41,10 +41,8 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
 }
 
 void UISystem::UpdateCanvases() {
-    for (Canvas* c : RootCanvases()) {
-        c->FitToScreen();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
-    }
+    for (Canvas* c : RootCanvases()) c->FitToScreen();
+    LayoutRebuilder::RebuildControlled();
 }
 
 void UISystem::AppendUI(DrawList& list) const {
