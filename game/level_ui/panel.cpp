@@ -6,6 +6,17 @@
 #include "level_ui/mask.h"
 #include "home/ami.h"
 
+namespace {
+std::vector<Panel*>& Registry() {
+    static std::vector<Panel*> panels;
+    return panels;
+}
+}  // namespace
+
+Panel::Panel() { Registry().push_back(this); }
+Panel::~Panel() { std::erase(Registry(), this); }
+const std::vector<Panel*>& Panel::Live() { return Registry(); }
+
 void Panel::Show() {
     gameObject->SetActive(true);
     if (frame) Ami::PanelAmp(frame.get(), dua);

@@ -22,11 +22,6 @@ std::string ClassName(const std::type_info& type) {
     return status == 0 && name ? name.get() : type.name();
 }
 
-void AddShownPanels(eng::Engine& engine, const eng::Scene* scene, json& out) {
-    for (eng::GameObject* root : engine.RootObjects(scene))
-        for (const Panel* panel : root->GetComponentsInChildren<Panel>())
-            if (panel->isShown()) out.push_back(ClassName(typeid(*panel)));
-}
 
 json TextOf(const eng::Ref<eng::Text>& text) {
     if (const eng::Text* t = text.get()) return t->text;
@@ -43,10 +38,10 @@ json GoalTexts(const std::vector<eng::Ref<BallShowItem>>& items) {
 
 namespace driver_state {
 
-json Panels(eng::Engine& engine) {
+json Panels(eng::Engine&) {
     json out = json::array();
-    AddShownPanels(engine, &engine.activeScene(), out);
-    AddShownPanels(engine, &engine.persistentScene(), out);
+    for (const Panel* panel : Panel::Live())
+        if (panel->gameObject && panel->isShown()) out.push_back(ClassName(typeid(*panel)));
     return out;
 }
 
