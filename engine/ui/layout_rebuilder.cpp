@@ -3,64 +3,68 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/ref.h"
-
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/i_layout_element.h"
 #include "engine/ui/layout_group.h"
 
 namespace eng {
-
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
-    if (!root || !root->gameObject->activeInHierarchy()) return;
-    CalculateInputs(root, true);
-    Control(root, true);
-    CalculateInputs(root, false);
-    Control(root, false);
-}
-
 namespace {
+
 std::vector<Component*>& Controllers() {
     static std::vector<Component*> controllers;
     return controllers;
 }
+
+int Depth(const Transform* t) {
+    int d = 0;
+    for (const Transform* p = t->parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+bool Within(const Transform* t, const Transform* root) { return !root || t == root || t->IsChildOf(root); }
+
 }  // namespace
 
 void LayoutRebuilder::Register(Component* controller) { Controllers().push_back(controller); }
 void LayoutRebuilder::Unregister(Component* controller) { std::erase(Controllers(), controller); }
 
-bool LayoutRebuilder::ControlsLayout(const GameObject& go) {
-    auto* f = go.GetComponent<ContentSizeFitter>();
-    if (f && f->isActiveAndEnabled()) return true;
-    bool group = false;
-    go.ForEachComponent<LayoutGroup>([&group](LayoutGroup* g) { group = group || g->isActiveAndEnabled(); });
-    return group;
-}
-
-void LayoutRebuilder::RebuildControlled() {
-    std::vector<RectTransform*> tops;
+// Only groups compute layout inputs and only fitters and groups place anything, so the passes
+// visit just the nodes that hold an active one: deepest first for inputs, shallowest first for
+// placement, which is the order a walk of the whole subtree would reach them in.
+std::vector<LayoutRebuilder::Node> LayoutRebuilder::Gather(const RectTransform* root) {
+    std::vector<Node> nodes;
     for (Component* c : Controllers()) {
         if (!c->isActiveAndEnabled()) continue;
         RectTransform* rt = c->gameObject->rectTransform();
-        if (!rt || std::find(tops.begin(), tops.end(), rt) != tops.end()) continue;
-        bool nested = false;
-        for (Transform* p = rt->parent(); p && !nested; p = p->parent()) nested = ControlsLayout(*p->gameObject);
-        if (!nested) tops.push_back(rt);
+        if (!rt || !Within(rt, root)) continue;
+        if (std::any_of(nodes.begin(), nodes.end(), [rt](const Node& n) { return n.transform.get() == rt; })) continue;
+        nodes.push_back({rt, Depth(rt)});
     }
-    // Rebuilding one subtree can enable or destroy controllers, so the tops are gathered first.
-    std::vector<Ref<RectTransform>> refs(tops.begin(), tops.end());
-    for (auto& ref : refs)
-        if (RectTransform* rt = ref.get()) ForceRebuildLayoutImmediate(rt);
+    std::stable_sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.depth < b.depth; });
+    return nodes;
 }
 
-void LayoutRebuilder::CalculateInputs(Transform* t, bool horizontal) {
-    GameObject* go = t->gameObject;
-    if (!go->activeInHierarchy()) return;
-    // By index rather than over a copy: a hook may change the children, and copying every
-    // node's list every frame is what this pass would spend most on.
-    for (size_t i = 0; i < t->children().size(); ++i) CalculateInputs(t->children()[i], horizontal);
-    go->ForEachComponent<ILayoutElement>([horizontal](ILayoutElement* e, Component* c) {
+void LayoutRebuilder::Run(const std::vector<Node>& nodes) {
+    for (bool horizontal : {true, false}) {
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
+            if (RectTransform* rt = it->transform.get()) CalculateInputs(*rt->gameObject, horizontal);
+        for (const Node& n : nodes)
+            if (RectTransform* rt = n.transform.get()) Control(*rt->gameObject, horizontal);
+    }
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (!root || !root->gameObject->activeInHierarchy()) return;
+    Run(Gather(root));
+}
+
+void LayoutRebuilder::RebuildControlled() { Run(Gather(nullptr)); }
+
+void LayoutRebuilder::CalculateInputs(GameObject& go, bool horizontal) {
+    if (!go.activeInHierarchy()) return;
+    go.ForEachComponent<ILayoutElement>([horizontal](ILayoutElement* e, Component* c) {
         if (!c->isActiveAndEnabled()) return;
         if (horizontal)
             e->CalculateLayoutInputHorizontal();
@@ -69,16 +73,14 @@ void LayoutRebuilder::CalculateInputs(Transform* t, bool horizontal) {
     });
 }
 
-void LayoutRebuilder::Control(Transform* t, bool horizontal) {
-    GameObject* go = t->gameObject;
-    if (!go->activeInHierarchy()) return;
+void LayoutRebuilder::Control(GameObject& go, bool horizontal) {
+    if (!go.activeInHierarchy()) return;
     // A fitter changes its own rectangle, which the group then divides among the children.
-    if (auto* f = go->GetComponent<ContentSizeFitter>(); f && f->isActiveAndEnabled())
+    if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->isActiveAndEnabled())
         horizontal ? f->SetLayoutHorizontal() : f->SetLayoutVertical();
-    go->ForEachComponent<LayoutGroup>([horizontal](LayoutGroup* g) {
+    go.ForEachComponent<LayoutGroup>([horizontal](LayoutGroup* g) {
         if (g->isActiveAndEnabled()) horizontal ? g->SetLayoutHorizontal() : g->SetLayoutVertical();
     });
-    for (size_t i = 0; i < t->children().size(); ++i) Control(t->children()[i], horizontal);
 }
 
 }  // namespace eng

@@ -106,6 +106,22 @@ TEST_F(LayoutTest, ControlledHeightsUseLayoutElementsAndShareTheSurplus) {
     EXPECT_FLOAT_EQ(rows[2]->rectTransform()->size().y, 380);
 }
 
+// The per-frame pass: an inner group's size is worked out before the outer group reads it, and
+// a group switched off stops counting.
+TEST_F(LayoutTest, NestedGroupsResolveInnerSizesFirstEachFrame) {
+    group->childControlHeight = true;
+    column->rectTransform()->sizeDelta.y = 500;
+    auto* inner = rows[0]->AddComponent<HorizontalLayoutGroup>();
+    inner->childForceExpandHeight = false;
+    for (float h : {60.0f, 120.0f})
+        Box("cell", rows[0]->transform(), {}, {10, 10})->AddComponent<LayoutElement>()->preferredHeight = h;
+    Step();
+    EXPECT_FLOAT_EQ(rows[0]->rectTransform()->size().y, 120);
+    inner->SetEnabled(false);
+    Step();
+    EXPECT_FLOAT_EQ(rows[0]->rectTransform()->size().y, 0);
+}
+
 TEST_F(UITest, HorizontalGroupCentresUncontrolledChildren) {
     auto* row = Box("row", canvasObject->transform(), {}, {1000, 300}, false);
     auto* g = row->AddComponent<HorizontalLayoutGroup>();
