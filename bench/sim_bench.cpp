@@ -10,6 +10,7 @@
 #include "diagnostics/driver/driver_session.h"
 #include "diagnostics/driver/level_start.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/file_util.h"
 #include "startup/loading_progress.h"
 
 namespace {
@@ -23,6 +24,7 @@ std::string BenchDir(const char* name) {
 
 // Game seconds played per wall second by one worker on whole attempts, every animation included.
 void BM_SimAttempt(benchmark::State& state) {
+    eng::FileUtil::SetSyncWrites(false);  // as the sim's workers run
     Autoplayer player(BenchDir("sim"));
     double game = 0, wall = 0;
     unsigned long long seed = 1;
@@ -31,6 +33,7 @@ void BM_SimAttempt(benchmark::State& state) {
         game += r.gameSeconds;
         wall += r.wallSeconds;
     }
+    eng::FileUtil::SetSyncWrites(true);
     state.counters["game_s_per_wall_s"] = wall > 0 ? game / wall : 0;
     state.counters["game_s_per_attempt"] = benchmark::Counter(game, benchmark::Counter::kAvgIterations);
 }

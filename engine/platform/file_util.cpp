@@ -17,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::atomic<bool> gSyncWrites{true};
+
 std::string ErrnoText() { return std::strerror(errno); }
 
 std::string FolderOf(const std::string& path) {
@@ -38,6 +40,7 @@ bool WriteFully(int fd, std::string_view text) {
 
 // Makes the rename itself durable; failure here is not worth failing the save for.
 void SyncFolder(const std::string& folder) {
+    if (!gSyncWrites) return;
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -93,11 +96,13 @@ std::optional<std::string> FileUtil::ReadAll(const std::string& path, size_t max
     return out;
 }
 
+void FileUtil::SetSyncWrites(bool sync) { gSyncWrites = sync; }
+
 bool FileUtil::WriteAtomic(const std::string& path, std::string_view text) {
     std::string temp = TempName(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return FailWrite(path, {}, -1);
-    if (!WriteFully(fd, text) || ::fsync(fd) != 0) return FailWrite(path, temp, fd);
+    if (!WriteFully(fd, text) || (gSyncWrites && ::fsync(fd) != 0)) return FailWrite(path, temp, fd);
     if (::close(fd) != 0) return FailWrite(path, temp, -1);
     if (::rename(temp.c_str(), path.c_str()) != 0) return FailWrite(path, temp, -1);
     SyncFolder(FolderOf(path));

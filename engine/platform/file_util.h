@@ -16,6 +16,10 @@ public:
     static std::optional<std::string> ReadAll(const std::string& path, size_t maxBytes = kMaxReadBytes);
     // Writes a temporary file in the same folder, syncs it and renames it over path.
     static bool WriteAtomic(const std::string& path, std::string_view text);
+    // Whether WriteAtomic waits for the disk. Always on in the game; the autoplayer turns it off
+    // for its throwaway data folders, where the wait would be most of a save's cost. The write
+    // stays atomic either way: a reader sees the old file or the new one, never half of one.
+    static void SetSyncWrites(bool sync);
     // Renames path to "<path>.<reason>-YYYYMMDD-HHMMSS" (with a counter when taken); the new path, or
     // null when the rename failed.
     static std::optional<std::string> MoveAside(const std::string& path, std::string_view reason);

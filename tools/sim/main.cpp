@@ -14,6 +14,7 @@
 #include "diagnostics/autoplay/balance_report.h"
 #include "diagnostics/autoplay/autoplayer.h"
 #include "engine/core/debug.h"
+#include "engine/platform/file_util.h"
 #include "progress_bar.h"
 #include "report_chart.h"
 #include "report_page.h"
@@ -26,6 +27,7 @@ namespace {
 // A worker: its share of the attempts, one result line each on the pipe its parent reads.
 int RunWorker(const SimOptions& o) {
     eng::Debug::SetEcho(false);
+    eng::FileUtil::SetSyncWrites(false);  // each attempt's data folder is thrown away after it
     // Results get stdout to themselves; anything else the game prints goes to stderr.
     int results = dup(STDOUT_FILENO);
     if (results < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) return 1;
