@@ -8,7 +8,7 @@ bool AttemptResult::softLock() const {
 
 nlohmann::json AttemptResult::ToJson() const {
     return {{"level", level},   {"seed", seed},     {"mode", mode},   {"levelDiff", levelDiff}, {"moveBudget", moveBudget},
-            {"won", won},       {"skipped", skipped}, {"movesLeft", movesLeft}, {"stars", stars},
+            {"won", won},       {"movesLeft", movesLeft}, {"stars", stars},
             {"moves", moves},   {"causes", causes}, {"gameSeconds", gameSeconds}, {"wallSeconds", wallSeconds},
             {"detail", detail}};
 }
@@ -21,7 +21,6 @@ AttemptResult AttemptResult::FromJson(const nlohmann::json& j) {
     r.levelDiff = j.value("levelDiff", 0);
     r.moveBudget = j.value("moveBudget", 0);
     r.won = j.value("won", false);
-    r.skipped = j.value("skipped", false);
     r.movesLeft = j.value("movesLeft", 0);
     r.stars = j.value("stars", 0);
     r.moves = j.value("moves", 0);

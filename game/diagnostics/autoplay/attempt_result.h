@@ -12,7 +12,6 @@ struct AttemptResult {
     int levelDiff = 0;
     int moveBudget = 0;    // the level's moveNum
     bool won = false;
-    bool skipped = false;  // a mode the autoplayer cannot play yet
     int movesLeft = 0;     // at the winning move, before the star pass spends them
     int stars = 0;
     int moves = 0;         // moves made

@@ -9,10 +9,14 @@
 #include "diagnostics/autoplay/move_chooser.h"
 #include "diagnostics/driver/board_locator.h"
 #include "diagnostics/driver/driver.h"
+#include "diagnostics/driver/object_finder.h"
 #include "diagnostics/driver/state_sections.h"
 #include "engine/render/render_system.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
+#include "level_ui/battle_main.h"
+#include "level_ui/guide_panel.h"
+#include "runtime/global.h"
 
 namespace {
 
@@ -55,7 +59,10 @@ std::vector<std::string> Autoplayer::OpenGoals() {
                                            {"green", p.currentGreenBall}, {"purple", p.currentPurpleBall},
                                            {"blue", p.currentBlueBall},   {"any", p.currentAnyBall},
                                            {"pearl", p.pearl},            {"water", p.water},
-                                           {"ice", p.ice}};
+                                           {"ice", p.ice},
+                                           {"redLine", p.currentRedLine},       {"orangeLine", p.currentOrangeLine},
+                                           {"greenLine", p.currentGreenLine},   {"purpleLine", p.currentPurpleLine},
+                                           {"blueLine", p.currentBlueLine},     {"pinkLine", p.currentPinkLine}};
     std::vector<std::string> open;
     for (auto [name, left] : goals)
         if (left > 0) open.emplace_back(name);
@@ -75,6 +82,7 @@ Autoplayer::Wait Autoplayer::WaitForTurn(AttemptResult& result) {
         double now = Now();
         if (now - startTime_ > options_.maxGameSeconds) return Wait::Timeout;
         if (showing) {
+            if (panel == "GuidePanel") TapGuide();
             if (panelSince < 0) panelSince = now;
             if (now - panelSince > options_.panelSeconds) {
                 result.detail = "panel " + panel + " left waiting";
@@ -88,6 +96,16 @@ Autoplayer::Wait Autoplayer::WaitForTurn(AttemptResult& result) {
         }
         StepFrames(kPollFrames);
     }
+}
+
+// The one-time guide of the very first level waits for its play button, as a person would press.
+// Taps while it still pops in are swallowed by the mask; the next poll taps again.
+void Autoplayer::TapGuide() {
+    BattleMain* bm = Global::Object::battleMain.get();
+    GuidePanel* guide = bm ? bm->guidePanel.get() : nullptr;
+    eng::Button* play = guide ? guide->btnPlay.get() : nullptr;
+    if (!play || !play->gameObject->activeInHierarchy()) return;
+    driver_->Handle({{"cmd", "tap"}, {"object", ObjectFinder::PathOf(play->gameObject)}});
 }
 
 // A chain that does nothing (input swallowed) is retried a few times before the attempt is given up.
@@ -121,6 +139,17 @@ bool Autoplayer::MoveOnce(AttemptResult& result) {
     if (++ignored_ < options_.ignoredMovesAllowed) return true;
     result.causes = {"move_ignored"};
     return false;
+}
+
+void Autoplayer::PlayEliminate(AttemptResult& result) {
+    for (;;) {
+        Wait how = WaitForTurn(result);
+        if (how != Wait::Ready) {
+            Finish(how, result);
+            return;
+        }
+        if (!MoveOnce(result)) return;
+    }
 }
 
 void Autoplayer::FinishWin(AttemptResult& result) {
@@ -170,18 +199,10 @@ AttemptResult Autoplayer::Play(int level, unsigned long long seed) {
         result.levelDiff = LevelManager::Instance()->currentlevelData.levelDiff;
         result.moveBudget = LevelManager::Instance()->currentlevelData.moveNum;
         startTime_ = Now();
-        if (result.mode == "Connect") {
-            result.skipped = true;
-        } else {
-            for (;;) {
-                Wait how = WaitForTurn(result);
-                if (how != Wait::Ready) {
-                    Finish(how, result);
-                    break;
-                }
-                if (!MoveOnce(result)) break;
-            }
-        }
+        if (result.mode == "Connect")
+            PlayConnect(result);
+        else
+            PlayEliminate(result);
     } catch (const std::exception& e) {
         result.causes = {"error"};
         result.detail = e.what();

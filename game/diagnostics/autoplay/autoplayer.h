@@ -1,12 +1,14 @@
 #pragma once
 // Plays one attempt at a level through the headless driver: the real pointer path at the screen
-// positions of the board's cells, every animation on virtual time. Watches for soft-locks while
-// it plays: input locked with nothing running, or a board left without a chain.
+// positions of the board's cells (or, on a connect level, along the lines it plans), every
+// animation on virtual time. Watches for soft-locks while it plays: input locked with nothing
+// running, or a board left without a chain.
 #include <memory>
 #include <string>
 
 #include "diagnostics/autoplay/attempt_result.h"
 #include "diagnostics/autoplay/board_snapshot.h"
+#include "diagnostics/autoplay/connect_player.h"
 
 class Driver;
 
@@ -18,6 +20,7 @@ public:
         double maxGameSeconds = 1200;  // an attempt running longer than this has hung
         int dragFrames = 3;            // frames between the pointer's cells
         int ignoredMovesAllowed = 3;   // chains that did nothing in a row before giving up
+        ConnectPlayer::Options connect;
     };
 
     explicit Autoplayer(std::string dataDir);
@@ -32,7 +35,12 @@ private:
     Wait WaitForTurn(AttemptResult& result);
     void Finish(Wait how, AttemptResult& result);
     void FinishWin(AttemptResult& result);
+    void PlayEliminate(AttemptResult& result);
     bool MoveOnce(AttemptResult& result);
+    void TapGuide();
+    // Connect levels (autoplayer_connect.cpp).
+    void PlayConnect(AttemptResult& result);
+    bool LineOnce(ConnectPlayer& lines, AttemptResult& result);
     void Command(const nlohmann::json& command);
     void StepFrames(int frames);
     double Now();

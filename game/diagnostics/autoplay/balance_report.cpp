@@ -15,7 +15,8 @@ const char* DiffName(int d) { return d >= 0 && d <= 2 ? kDiffNames[d] : "unknown
 
 bool BalanceReport::IsFault(const std::string& cause) {
     return cause.rfind("softlock", 0) == 0 || cause == "error" || cause == "timeout" || cause == "move_ignored" ||
-           cause == "stuck_panel" || cause == "no_allowed_chain";
+           cause == "stuck_panel" || cause == "no_allowed_chain" ||
+           cause == "no_route";
 }
 
 namespace {
@@ -49,10 +50,8 @@ std::vector<LevelFigures> BalanceReport::Levels() const {
         f.levelDiff = runs.front().levelDiff;
         f.moveBudget = runs.front().moveBudget;
         f.mode = runs.front().mode;
-        f.skipped = runs.front().skipped;
         double left = 0, stars = 0, moves = 0;
         for (const auto& r : runs) {
-            if (r.skipped) continue;
             ++f.attempts;
             moves += r.moves;
             if (r.won) ++f.wins, left += r.movesLeft, stars += r.stars;
@@ -74,7 +73,6 @@ std::vector<std::string> BalanceReport::Findings() const {
     std::vector<LevelFigures> levels = Levels();
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelFigures& f = levels[i];
-        if (f.skipped) continue;
         bool faulty = false;
         for (const auto& [cause, rate] : f.causeRates)
             if (IsFault(cause)) {
@@ -100,7 +98,7 @@ std::vector<std::string> BalanceReport::Findings() const {
         // Within a stretch, a harder level should not be won more often than the normal one before it.
         if (f.levelDiff > 0)
             for (size_t j = i; j-- > 0;)
-                if (!levels[j].skipped && levels[j].levelDiff < f.levelDiff) {
+                if (levels[j].levelDiff < f.levelDiff) {
                     if (f.winRate > levels[j].winRate + 0.05)
                         lines.push_back(fmt::format("level {} ({}): won {:.0f} %, more than level {} ({}) at {:.0f} % - "
                                                     "tighten it",
@@ -120,7 +118,6 @@ nlohmann::ordered_json BalanceReport::ToJson() const {
         levels.push_back({{"level", f.level},
                           {"levelDiff", f.levelDiff},
                           {"mode", f.mode},
-                          {"skipped", f.skipped},
                           {"moveNum", f.moveBudget},
                           {"attempts", f.attempts},
                           {"winRate", f.winRate},

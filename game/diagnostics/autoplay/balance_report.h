@@ -15,7 +15,6 @@ struct LevelFigures {
     std::string mode;
     int attempts = 0;
     int wins = 0;
-    bool skipped = false;
     double winRate = 0;
     double meanMovesLeft = 0;  // over won attempts
     double meanStars = 0;      // over won attempts
