@@ -12,7 +12,6 @@ constexpr int kWidth = 1600, kHeight = 560;
 constexpr double kLeft = 60, kRight = 20, kTop = 40, kBottom = 50;
 
 void DiffColour(cairo_t* cr, const LevelFigures& f) {
-    if (f.skipped) return cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
     switch (f.levelDiff) {
         case 0: return cairo_set_source_rgb(cr, 0.30, 0.69, 0.31);
         case 1: return cairo_set_source_rgb(cr, 1.00, 0.60, 0.00);
@@ -78,9 +77,7 @@ std::string ReportChart::WritePng(const std::vector<LevelFigures>& levels, const
     double slot = levels.empty() ? 0 : plotW / static_cast<double>(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelFigures& f = levels[i];
-        // A skipped level shows a short grey stub so the gap reads as "not played", not "lost".
-        double rate = f.skipped ? 0.03 : f.winRate;
-        double h = plotH * rate, x = kLeft + slot * static_cast<double>(i);
+        double h = plotH * f.winRate, x = kLeft + slot * static_cast<double>(i);
         DiffColour(cr, f);
         cairo_rectangle(cr, x + slot * 0.1, kTop + plotH - h, slot * 0.8, h);
         cairo_fill(cr);

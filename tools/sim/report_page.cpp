@@ -31,7 +31,7 @@ std::string ReportPage::Html(const BalanceReport& report, const std::string& cha
     std::string html = "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Level balance</title>\n"
                        "<style>body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
                        "td,th{border:1px solid #ccc;padding:2px 8px;text-align:right}"
-                       "tr.d1{background:#fff3e0}tr.d2{background:#ffebee}tr.skip{color:#999}</style></head><body>\n";
+                       "tr.d1{background:#fff3e0}tr.d2{background:#ffebee}</style></head><body>\n";
     html += fmt::format("<h1>Level balance</h1>\n<p>{} attempts, {} soft-locks, {} errors, {:.0f} game seconds in "
                         "{:.0f} worker seconds.</p>\n",
                         report.attempts(), report.softLocks(), report.errors(), report.gameSeconds(),
@@ -42,13 +42,7 @@ std::string ReportPage::Html(const BalanceReport& report, const std::string& cha
     html += "</ul>\n<h2>Levels</h2>\n<table><tr><th>level</th><th>levelDiff</th><th>mode</th><th>moveNum</th>"
             "<th>attempts</th><th>win rate</th><th>moves left</th><th>stars</th><th>failure causes</th></tr>\n";
     for (const auto& f : report.Levels()) {
-        std::string cls = f.skipped ? "skip" : fmt::format("d{}", f.levelDiff);
-        if (f.skipped) {
-            html += fmt::format("<tr class=\"{}\"><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td colspan=5>not "
-                                "played</td></tr>\n",
-                                cls, f.level, f.levelDiff, f.mode, f.moveBudget);
-            continue;
-        }
+        std::string cls = fmt::format("d{}", f.levelDiff);
         html += fmt::format("<tr class=\"{}\"><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{}</td><td>{:.0f} %</td>"
                             "<td>{:.1f}</td><td>{:.1f}</td><td style=\"text-align:left\">{}</td></tr>\n",
                             cls, f.level, f.levelDiff, f.mode, f.moveBudget, f.attempts, f.winRate * 100,

@@ -1,6 +1,5 @@
 #include "task_list.h"
 
-#include "level/game_manager.h"
 #include "sim_options.h"
 
 namespace {
@@ -9,26 +8,20 @@ unsigned long long SeedOf(unsigned long long base, int level, int attempt) {
     return base * 1000003ull + static_cast<unsigned long long>(level) * 7919ull + static_cast<unsigned long long>(attempt);
 }
 
-bool Playable(int level) { return GameManager::ModeOf(level) == Game_Type::Eliminate; }
-
 }  // namespace
 
 std::vector<SimTask> TaskList::Build(const SimOptions& o) {
     std::vector<SimTask> tasks;
-    std::vector<int> playable;
-    for (int level : o.levels) {
-        if (Playable(level)) playable.push_back(level);
-        else tasks.push_back({level, SeedOf(o.seed, level, 0)});
-    }
+    const std::vector<int>& levels = o.levels;
     if (o.total > 0) {
-        int probes = static_cast<int>(tasks.size());
-        for (int i = 0; i + probes < o.total && !playable.empty(); ++i) {
-            int level = playable[static_cast<size_t>(i) % playable.size()];
-            tasks.push_back({level, SeedOf(o.seed, level, i / static_cast<int>(playable.size()))});
+        // Spread round the levels, so every level gets its share of a total that is not a multiple.
+        for (int i = 0; i < o.total && !levels.empty(); ++i) {
+            int level = levels[static_cast<size_t>(i) % levels.size()];
+            tasks.push_back({level, SeedOf(o.seed, level, i / static_cast<int>(levels.size()))});
         }
         return tasks;
     }
-    for (int level : playable)
+    for (int level : levels)
         for (int a = 0; a < o.attempts; ++a) tasks.push_back({level, SeedOf(o.seed, level, a)});
     return tasks;
 }

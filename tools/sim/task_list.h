@@ -12,8 +12,7 @@ struct SimTask {
 
 class TaskList {
 public:
-    // Link-mode levels get their attempts; a connect level one attempt, which only reads it
-    // while the autoplayer cannot play that mode.
+    // Each level gets --attempts attempts, or --total attempts are dealt round the levels.
     static std::vector<SimTask> Build(const SimOptions& options);
     static std::vector<SimTask> Share(const std::vector<SimTask>& all, int worker, int jobs);
 };
