@@ -33,11 +33,7 @@ constexpr float kMaxSide = 960;
 
 eng::DrawList Scaled(const eng::DrawList& frame, float k) {
     eng::DrawList out = frame;
-    for (eng::DrawCommand& cmd : out.commands) {
-        for (eng::Vertex& v : cmd.vertices) v.position = {v.position.x * k, v.position.y * k};
-        cmd.box = {cmd.box.x * k, cmd.box.y * k, cmd.box.width * k, cmd.box.height * k};
-        cmd.fontSize *= k;
-    }
+    out.Scale(k);
     return out;
 }
 

@@ -42,13 +42,14 @@ DrawCommand& DrawList::Add(DrawCommand::Kind kind) {
     cmd.alignment = TextAnchor::MiddleCenter;
     cmd.bold = false;
     cmd.outline = Color::clear();
+    cmd.clip.reset();
     return cmd;
 }
 
 DrawCommand& DrawList::Triangles(const std::string& texture) {
     if (used() > 0) {
         DrawCommand& last = Last();
-        if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture) return last;
+        if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && !last.clip) return last;
     }
     DrawCommand& cmd = Add(DrawCommand::Kind::Triangles);
     cmd.texture = texture;
@@ -60,6 +61,16 @@ size_t DrawList::triangleCount() const {
     for (size_t i = 0, end = rewinding_ ? cursor_ : commands.size(); i < end; ++i)
         if (commands[i].kind == DrawCommand::Kind::Triangles) n += commands[i].vertices.size() / 3;
     return n;
+}
+
+void DrawList::Scale(float k) {
+    auto scaled = [k](Rect r) { return Rect{r.x * k, r.y * k, r.width * k, r.height * k}; };
+    for (DrawCommand& cmd : commands) {
+        for (Vertex& v : cmd.vertices) v.position = {v.position.x * k, v.position.y * k};
+        cmd.box = scaled(cmd.box);
+        cmd.fontSize *= k;
+        if (cmd.clip) cmd.clip = scaled(*cmd.clip);
+    }
 }
 
 void DrawList::AddQuad(const std::string& texture, const Vector2 c[4], const Vector2 uvMin, const Vector2 uvMax,

@@ -1,6 +1,7 @@
 #pragma once
 // What one frame draws, in paint order, in screen pixels (origin bottom-left). The render system
 // and the UI fill it; a render device (headless counter or SDL window) consumes it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct DrawCommand {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
     Color outline = Color::clear();
+    // Screen pixels the device must cut the command to. Only for what cannot be clipped as
+    // geometry (text is rasterised by the device); UI triangles arrive already clipped.
+    std::optional<Rect> clip;
 };
 
 struct DrawList {
@@ -43,6 +47,8 @@ struct DrawList {
     // Triangles for texture: extends the last command when it draws the same texture, else adds one.
     DrawCommand& Triangles(const std::string& texture);
     size_t triangleCount() const;
+    // Scales every position, box, font size and clip, for drawing the frame at a smaller size.
+    void Scale(float k);
 
     // Refilling in place: after Rewind, Add and Triangles overwrite the previous frame's commands
     // one by one; Trim drops whatever was not overwritten. Between the two only Add and

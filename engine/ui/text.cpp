@@ -5,6 +5,16 @@
 #include "engine/ui/canvas.h"
 
 namespace eng {
+namespace {
+
+// A mask with no area shows nothing, even where a box touches it.
+bool Overlaps(Rect box, Rect clip) {
+    if (clip.width <= 0 || clip.height <= 0) return false;
+    return box.xMax() >= clip.xMin() && box.xMin() <= clip.xMax() && box.yMax() >= clip.yMin() &&
+           box.yMin() <= clip.yMax();
+}
+
+}  // namespace
 
 std::function<Vector2(const std::string&, float, bool)> Text::measure;
 
@@ -37,9 +47,7 @@ void Text::Append(DrawList& list, const UIDrawContext& ctx) const {
     c.a *= ctx.alpha;
     if (!rt || text.empty() || fontSize <= 0 || c.a <= 0) return;
     Rect box = ctx.ScreenBounds(*rt);
-    if (ctx.clipping && (box.xMax() < ctx.clip.xMin() || box.xMin() > ctx.clip.xMax() ||
-                         box.yMax() < ctx.clip.yMin() || box.yMin() > ctx.clip.yMax()))
-        return;
+    if (ctx.clipping && !Overlaps(box, ctx.clip)) return;
     // Font size follows the canvas scale, measured as the screen length of one unit upward.
     float unit = (ctx.ToScreen(*rt, {0, 1}) - ctx.ToScreen(*rt, {0, 0})).magnitude();
     DrawCommand& cmd = list.Add(DrawCommand::Kind::Text);  // reuses an earlier frame's command
@@ -51,6 +59,8 @@ void Text::Append(DrawList& list, const UIDrawContext& ctx) const {
     cmd.bold = bold;
     cmd.outline = outline;
     cmd.outline.a *= ctx.alpha;
+    // Glyphs are rasterised by the device, so the mask travels with the command for it to cut.
+    if (ctx.clipping) cmd.clip = ctx.clip;
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "ui_fixture.h"
 
 namespace eng::test {
@@ -193,6 +194,47 @@ TEST_F(ScrollTest, ValueChangedFiresOnTheFirstLateHookAfterEnable) {
     EXPECT_EQ(values.size(), 1u);
     Step();
     EXPECT_EQ(values.size(), 1u) << "nothing changed";
+}
+
+// Text is rasterised by the device, so it cannot be cut as geometry: it carries the mask's
+// screen rectangle instead, and a label with nothing inside the mask is not drawn at all.
+TEST_F(ScrollTest, TextUnderTheMaskCarriesItsClipTextOutsideAnyMaskNone) {
+    auto label = [](const std::string& s, Transform* parent, Vector2 pos, Vector2 size) {
+        auto* go = Box(s, parent, pos, size, false);
+        go->rectTransform()->anchorMin = go->rectTransform()->anchorMax = {0.5f, 1};
+        go->AddComponent<Text>()->text = s;
+    };
+    label("inside", content, {0, -400}, {400, 60});
+    label("straddling", content, {0, 0}, {400, 60});  // centred on the view's top edge
+    label("beyond", content, {0, 400}, {400, 60});
+    auto* nested = Box("Nested", content, {0, 300}, {400, 200}, false);  // a mask wholly above the view
+    nested->rectTransform()->anchorMin = nested->rectTransform()->anchorMax = {0.5f, 1};
+    nested->AddComponent<RectMask2D>();
+    label("nested", nested->transform(), {0, -100}, {400, 200});  // fills the nested mask
+    label("free", canvasObject->transform(), {0, 0}, {400, 60});
+    Step();
+
+    const HeadlessDevice& d = host.device();
+    for (const char* name : {"inside", "straddling"}) {
+        SCOPED_TRACE(name);
+        const DrawCommand* text = d.FindText(name);
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(text->clip.has_value());
+        EXPECT_FLOAT_EQ(text->clip->x, 140);
+        EXPECT_FLOAT_EQ(text->clip->y, 460);
+        EXPECT_FLOAT_EQ(text->clip->width, 800);
+        EXPECT_FLOAT_EQ(text->clip->height, 1000);
+    }
+    EXPECT_GT(d.FindText("straddling")->box.yMax(), 1460) << "partly outside, so left for the device to cut";
+    EXPECT_EQ(d.CountText("beyond"), 0);
+    EXPECT_EQ(d.CountText("nested"), 0) << "the two masks leave no area";
+    ASSERT_NE(d.FindText("free"), nullptr);
+    EXPECT_FALSE(d.FindText("free")->clip.has_value());
+
+    view->GetComponent<RectMask2D>()->SetEnabled(false);
+    Step();
+    ASSERT_NE(d.FindText("inside"), nullptr);
+    EXPECT_FALSE(d.FindText("inside")->clip.has_value()) << "a reused command drops last frame's clip";
 }
 
 }  // namespace

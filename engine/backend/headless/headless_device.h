@@ -23,6 +23,8 @@ public:
     // Text commands of the last frame that contain the fragment.
     bool HasText(std::string_view fragment) const;
     int CountText(std::string_view fragment) const;
+    // The first of them with all it records (box, clip, ...), or null.
+    const DrawCommand* FindText(std::string_view fragment) const;
     // Triangle commands of the last frame that draw this texture.
     int CountTexture(std::string_view texture) const;
 

@@ -8,6 +8,19 @@ namespace {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+}
+
+// Edges round to the nearest pixel boundary, so a pixel is kept when its centre is inside, as
+// the triangle fill decides; rows flip because SDL counts them from the top.
+SDL_Rect ToSdl(Rect clip, int screenH) {
+    int x0 = static_cast<int>(std::lround(clip.xMin())), x1 = static_cast<int>(std::lround(clip.xMax()));
+    int y0 = static_cast<int>(std::lround(clip.yMin())), y1 = static_cast<int>(std::lround(clip.yMax()));
+    return {x0, screenH - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 }  // namespace
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::string spriteDir)
@@ -41,29 +54,44 @@ void SdlRenderDevice::Submit(const DrawList& list) {
     SDL_RenderClear(renderer_);
     for (size_t i = 0; i < list.commands.size();) {
         const DrawCommand& cmd = list.commands[i];
+        bool visible = ApplyClip(cmd.clip, h);
         if (cmd.kind == DrawCommand::Kind::Text) {
-            text_->Draw(cmd, h);
+            if (visible) text_->Draw(cmd, h);
             ++i;
         } else {
-            DrawTriangles(list, i, h);
+            DrawTriangles(list, i, h, visible);
         }
     }
+    ApplyClip(std::nullopt, h);  // the next frame's clear and whatever else draws start unclipped
     text_->EndFrame();
     drewThisFrame_ = true;
 }
 
-// Consumes the run of triangle commands starting at i that use the same texture.
-void SdlRenderDevice::DrawTriangles(const DrawList& list, size_t& i, int screenH) {
-    const std::string& name = list.commands[i].texture;
-    SDL_Texture* texture = name.empty() ? nullptr : textures_.Get(name);
-    bool missing = !name.empty() && !texture;
+// Consumes the run of triangle commands starting at i that use the same texture and clip.
+void SdlRenderDevice::DrawTriangles(const DrawList& list, size_t& i, int screenH, bool visible) {
+    const DrawCommand& first = list.commands[i];
+    const std::string& name = first.texture;
+    SDL_Texture* texture = name.empty() || !visible ? nullptr : textures_.Get(name);
+    bool skip = !visible || (!name.empty() && !texture);
     vertices_.clear();
     for (; i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];
-        if (cmd.kind != DrawCommand::Kind::Triangles || cmd.texture != name) break;
-        if (!missing) AppendVertices(cmd, screenH);
+        if (cmd.kind != DrawCommand::Kind::Triangles || cmd.texture != name || !SameClip(cmd.clip, first.clip)) break;
+        if (!skip) AppendVertices(cmd, screenH);
     }
     Flush(texture);
+}
+
+// Sets the renderer's clip only when it changes. False when the clip leaves nothing to draw.
+bool SdlRenderDevice::ApplyClip(const std::optional<Rect>& clip, int screenH) {
+    SDL_Rect r = clip ? ToSdl(*clip, screenH) : SDL_Rect{};
+    if (clip && (r.w <= 0 || r.h <= 0)) return false;
+    if (clip.has_value() != clipOn_ || (clipOn_ && !SDL_RectEquals(&r, &clipRect_))) {
+        SDL_RenderSetClipRect(renderer_, clip ? &r : nullptr);
+        clipOn_ = clip.has_value();
+        clipRect_ = r;
+    }
+    return true;
 }
 
 void SdlRenderDevice::AppendVertices(const DrawCommand& cmd, int screenH) {

@@ -1,9 +1,11 @@
 #pragma once
 // Draws the frame's draw list with an SDL renderer: runs of triangles that share a texture go
 // out in one SDL_RenderGeometry call from a reused vertex buffer; text goes through SDL_ttf.
+// A command's clip becomes the renderer's clip rectangle while it draws.
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
-    void DrawTriangles(const DrawList& list, size_t& i, int screenH);
+    void DrawTriangles(const DrawList& list, size_t& i, int screenH, bool visible);
+    bool ApplyClip(const std::optional<Rect>& clip, int screenH);
     void AppendVertices(const DrawCommand& cmd, int screenH);
     void Flush(SDL_Texture* texture);
 
@@ -43,6 +46,8 @@ private:
     std::unique_ptr<FontCache> fonts_;
     mutable std::unique_ptr<SdlTextRenderer> text_;  // measuring opens fonts lazily
     std::vector<SDL_Vertex> vertices_;
+    bool clipOn_ = false;
+    SDL_Rect clipRect_{};
     bool skip_ = false;
     bool drewThisFrame_ = false;
     int submitted_ = 0;
