@@ -7,7 +7,8 @@
 namespace connecttest {
 namespace {
 
-// Level 1: blue pair on y 0.715 and red pair on y 1.815, each from x -1.65 to 1.65; 6 moves.
+// Level 1: blue pair on y 0.715 and red pair on y 1.815, each from x -1.65 to 1.65; played with
+// 6 moves whatever the shipped file gives it, so the counts below do not move with tuning.
 constexpr float kLeft = -1.65f, kRight = 1.65f, kBlueY = 0.715f, kRedY = 1.815f;
 const eng::Vector3 kBlueA{kLeft, kBlueY, 0}, kBlueB{kRight, kBlueY, 0};
 const eng::Vector3 kRedA{kLeft, kRedY, 0}, kRedB{kRight, kRedY, 0};
@@ -19,12 +20,19 @@ std::vector<eng::Vector3> Across(eng::Vector3 from, eng::Vector3 to) {
     return points;
 }
 
+Level SixMoves() {
+    Level l = LevelManager::ReadLevel(1);
+    l.moveNum = 6;
+    return l;
+}
+
 bool TickShown(StaticUI_Inside* hud, int icon) {
     return hud->uiBalls2[static_cast<size_t>(icon)]->getImage->activeSelf();
 }
 
 TEST_F(ConnectTest, PointsComeEveryTenthOfAUnitAndStayInsideTheArea) {
-    Play(1);
+    const Level level = SixMoves();
+    Play(1, &level);
     Down(kBlueA);
     eng::LineRenderer* line = draw->currentLine();
     ASSERT_NE(line, nullptr);
@@ -69,7 +77,8 @@ TEST_F(ConnectTest, PointsComeEveryTenthOfAUnitAndStayInsideTheArea) {
 
 TEST_F(ConnectTest, TheAreaMovesWithTheBoardRoot) {
     const eng::Vector3 offset{0, -1.7f, 0};
-    Play(1, nullptr, offset);
+    const Level level = SixMoves();
+    Play(1, &level, offset);
     Down(kBlueA + offset);
     MoveTo(eng::Vector3{-3.0f, -1.9f, 0} + offset);
     eng::Vector3 corner = draw->chooseCircle->transform()->position();
@@ -81,7 +90,8 @@ TEST_F(ConnectTest, TheAreaMovesWithTheBoardRoot) {
 }
 
 TEST_F(ConnectTest, JoiningTheLastRedPairMeetsTheGoalSpendsAMoveAndEarnsOneStar) {
-    Play(1);
+    const Level level = SixMoves();
+    Play(1, &level);
     std::vector<Ball*> balls = Balls();
     ASSERT_EQ(balls.size(), 4u);
     Ball* redA = balls[2];
@@ -120,7 +130,8 @@ TEST_F(ConnectTest, JoiningTheLastRedPairMeetsTheGoalSpendsAMoveAndEarnsOneStar)
 }
 
 TEST_F(ConnectTest, PressingAJoinedBallUndoesThePairForFreeAndTheRedoEarnsNoStar) {
-    Play(1);
+    const Level level = SixMoves();
+    Play(1, &level);
     Stroke(Across(kRedA, kRedB));
     ASSERT_EQ(player().currentRedLine, 0);
     ASSERT_TRUE(TickShown(hud, kRedIcon));
@@ -142,7 +153,8 @@ TEST_F(ConnectTest, PressingAJoinedBallUndoesThePairForFreeAndTheRedoEarnsNoStar
 }
 
 TEST_F(ConnectTest, ALineReachingAnotherColourFailsAtTheTouchPoint) {
-    Play(1);
+    const Level level = SixMoves();
+    Play(1, &level);
     Down(kRedA);
     MoveTo({kLeft, 1.3f, 0});
     MoveTo(kBlueA);
@@ -179,7 +191,8 @@ TEST_F(ConnectTest, ALineReachingAnotherColourFailsAtTheTouchPoint) {
 }
 
 TEST_F(ConnectTest, ALineTouchingAFinishedLineFailsWhereItTouches) {
-    Play(1);
+    const Level level = SixMoves();
+    Play(1, &level);
     Stroke(Across(kRedA, kRedB));
     ASSERT_EQ(FinishedLines(), 1);
     Down(kBlueA);

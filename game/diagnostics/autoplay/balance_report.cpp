@@ -95,10 +95,11 @@ std::vector<std::string> BalanceReport::Findings() const {
             lines.push_back(fmt::format("level {} ({}): always won with {:.1f} of {} moves left - cut moveNum or raise "
                                         "its goals",
                                         f.level, DiffName(f.levelDiff), f.meanMovesLeft, f.moveBudget));
-        // Within a stretch, a harder level should not be won more often than the normal one before it.
+        // Within a stretch, a harder level should not be won more often than the easier one before
+        // it in the same mode: a connect board and a link board are not won the same way.
         if (f.levelDiff > 0)
             for (size_t j = i; j-- > 0;)
-                if (levels[j].levelDiff < f.levelDiff) {
+                if (levels[j].mode == f.mode && levels[j].levelDiff < f.levelDiff) {
                     if (f.winRate > levels[j].winRate + 0.05)
                         lines.push_back(fmt::format("level {} ({}): won {:.0f} %, more than level {} ({}) at {:.0f} % - "
                                                     "tighten it",
