@@ -49,13 +49,16 @@ void Axes(cairo_t* cr, double plotH) {
 }
 
 void Legend(cairo_t* cr) {
-    const char* names[] = {"normal", "hard", "super-hard", "not played (connect)"};
-    double rgb[][3] = {{0.30, 0.69, 0.31}, {1.00, 0.60, 0.00}, {0.90, 0.22, 0.21}, {0.75, 0.75, 0.75}};
+    const char* names[] = {"normal", "hard", "super-hard", "outlined: connect mode"};
+    double rgb[][3] = {{0.30, 0.69, 0.31}, {1.00, 0.60, 0.00}, {0.90, 0.22, 0.21}, {1, 1, 1}};
     double x = kLeft;
     for (int i = 0; i < 4; ++i) {
         cairo_set_source_rgb(cr, rgb[i][0], rgb[i][1], rgb[i][2]);
         cairo_rectangle(cr, x, 14, 14, 14);
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        cairo_set_line_width(cr, i == 3 ? 2 : 0.01);
+        cairo_stroke(cr);
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
         Text(cr, x + 20, 26, names[i], 13);
         x += 190;
@@ -80,7 +83,15 @@ std::string ReportChart::WritePng(const std::vector<LevelFigures>& levels, const
         double h = plotH * f.winRate, x = kLeft + slot * static_cast<double>(i);
         DiffColour(cr, f);
         cairo_rectangle(cr, x + slot * 0.1, kTop + plotH - h, slot * 0.8, h);
-        cairo_fill(cr);
+        if (f.mode == "Connect") {
+            // Connect boards are won another way, so their bars are marked apart.
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        } else {
+            cairo_fill(cr);
+        }
         if (f.level % 10 == 0 || levels.size() <= 30) {
             cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
             Text(cr, x, kTop + plotH + 16, std::to_string(f.level), 11);
