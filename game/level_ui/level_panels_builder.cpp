@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/static_def.h"
 #include "features/rank/rank_pop_up_builder.h"
 #include "level_ui/battle_main.h"
 #include "level_ui/coin_templates.h"
@@ -87,19 +88,29 @@ void LevelPanelsBuilder::Enter(BattleMain* bm, Transform* root) {
     bm->enterPanel = p;
 }
 
+// Two balls of a kind on a row of the guide's demo, with the line drawn `line` pixels from the left
+// one. Named apart from the board's lines and balls, which tests and tools find by name.
+void LevelPanelsBuilder::DemoPair(RectTransform* demo, float y, const char* sprite, eng::Color color, float line) {
+    constexpr float kLeft = -250, kRight = 250;
+    RectTransform* bar = K::Box("DemoLine", demo, {0.5f, 0.5f}, {kLeft + line / 2, y}, {line, 26});
+    K::Picture(bar, "progress_fill", true)->color = color;
+    K::Picture(K::Box("DemoBall", demo, {0.5f, 0.5f}, {kLeft, y}, {96, 96}), sprite);
+    K::Picture(K::Box("DemoBall", demo, {0.5f, 0.5f}, {kRight, y}, {96, 96}), sprite);
+}
+
 void LevelPanelsBuilder::Guide(BattleMain* bm, Transform* root) {
     RectTransform* rt = K::DimmedPanel("GuidePanel", root, {880, 920}, "How to Play");
     auto* p = rt->gameObject->AddComponent<GuidePanel>();
     RectTransform* frame = K::FrameOf(rt);
     p->frame = frame;
+    // The first level is a connect board, so the guide shows one pair joined and one being drawn.
     RectTransform* demo = K::Box("Demo", frame, {0.5f, 0.5f}, {0, 150}, {700, 240});
     K::Picture(demo, "panel_inner", true);
-    for (int i = 0; i < 3; ++i)
-        K::Picture(K::Box("Ball", demo, {0.5f, 0.5f}, {-180.0f + 180.0f * static_cast<float>(i), 0}, {130, 130}),
-                   "Ball_Red");
-    K::Picture(K::Box("Hand", demo, {0.5f, 0.5f}, {230, -60}, {150, 150}), "tutorial_hand");
-    Caption(frame, {0, -40}, {760, 100}, "Link 3 or more balls of one colour!", 38);
-    Caption(frame, {0, -130}, {760, 100}, "A closed square clears its whole colour.", 32);
+    DemoPair(demo, 55, "Ball_Bule", StaticDef::L_BLUE, 500);
+    DemoPair(demo, -55, "Ball_Red", StaticDef::L_RED, 300);
+    K::Picture(K::Box("Hand", demo, {0.5f, 0.5f}, {95, -80}, {110, 110}), "tutorial_hand");
+    Caption(frame, {0, -40}, {760, 100}, "Join each colour's pair with a line!", 38);
+    Caption(frame, {0, -130}, {760, 100}, "Lines must not cross or touch other balls.", 32);
     p->btnPlay = K::CaptionButton("Play", frame, {0, -310}, {380, 140}, "btn_green", "Play", "icon_play");
     p->btnClose = K::CloseButton(frame);
     bm->guidePanel = p;
