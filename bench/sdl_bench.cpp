@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "bench_dir.h"
 #include "board/ball_manager.h"
 #include "diagnostics/autoplay/board_snapshot.h"
 #include "diagnostics/autoplay/move_chooser.h"
@@ -88,13 +89,6 @@ private:
     std::unique_ptr<Driver> driver_;
 };
 
-std::string BenchDir(const char* name) {
-    std::string dir = (std::filesystem::temp_directory_path() / (std::string("linkhome-sdl-bench-") + name)).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 // CPU time of one 60 Hz frame of a link level mid-move: the game's frame plus the SDL renderer's
 // drawing of it.
 void BM_SdlLevelFrame(benchmark::State& state) {
@@ -103,7 +97,7 @@ void BM_SdlLevelFrame(benchmark::State& state) {
         state.SkipWithError("no SDL software renderer");
         return;
     }
-    game.New(BenchDir("frame"));
+    game.New(BenchDir("sdl-frame"));
     game.driver().Handle({{"cmd", "play"}, {"level", 12}});
     game.driver().Handle({{"cmd", "step"}, {"seconds", 3}});
     game.driver().Handle({{"cmd", "press"}, {"cell", {0, 0}}});
@@ -123,7 +117,7 @@ void BM_SdlFiveLevelsPeakMemory(benchmark::State& state) {
             state.SkipWithError("no SDL software renderer");
             return;
         }
-        game.New(BenchDir("five"));
+        game.New(BenchDir("sdl-five"));
         for (int level : {2, 3, 4, 6, 7}) {
             game.driver().Handle({{"cmd", "play"}, {"level", level}});
             for (int frame = 0; frame < 60 * 60; ++frame) {

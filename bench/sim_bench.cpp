@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_dir.h"
 #include "diagnostics/autoplay/autoplayer.h"
 #include "diagnostics/driver/driver.h"
 #include "diagnostics/driver/driver_session.h"
@@ -14,13 +15,6 @@
 #include "startup/loading_progress.h"
 
 namespace {
-
-std::string BenchDir(const char* name) {
-    std::string dir = (std::filesystem::temp_directory_path() / (std::string("linkhome-bench-") + name)).string();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 // Game seconds played per wall second by one worker on whole attempts, every animation included.
 void BM_SimAttempt(benchmark::State& state) {
