@@ -7,6 +7,7 @@
 #include "level_ui/battle_main.h"
 #include "level_ui/coin_templates.h"
 #include "level_ui/panel_kit.h"
+#include "level_ui/win_panel.h"
 
 namespace {
 
@@ -217,6 +218,18 @@ void LevelPanelsBuilder::Fail(BattleMain* bm, Transform* root) {
     bm->failPanel = p;
 }
 
+// The win card's piggy-bank row before the bank opens: a faded pig and when it opens.
+eng::GameObject* LevelPanelsBuilder::LockedPiggy(RectTransform* frame) {
+    RectTransform* row = K::Box("PiggyLocked", frame, {0.5f, 0.5f}, {0, -130}, {760, 220});
+    K::Picture(row, "panel_inner", true);
+    K::Picture(K::Box("Piggy", row, {0.5f, 0.5f}, {-230, 0}, {200, 180}), "piggy")->color = Color(1, 1, 1, 0.45f);
+    K::Picture(K::Box("Lock", row, {0.5f, 0.5f}, {-180, -45}, {80, 80}), "lock");
+    Caption(row, {110, 40}, {420, 70}, "Piggy Bank", 44);
+    Caption(row, {110, -40}, {420, 70}, "Opens at level " + std::to_string(WinPanel::PIGGY_FROM_LEVEL), 34);
+    row->gameObject->SetActive(false);
+    return row->gameObject;
+}
+
 void LevelPanelsBuilder::Win(BattleMain* bm, Transform* root) {
     RectTransform* rt = K::Stretch("WinPanel", root);
     auto* p = rt->gameObject->AddComponent<WinPanel>();
@@ -234,6 +247,7 @@ void LevelPanelsBuilder::Win(BattleMain* bm, Transform* root) {
     p->brushCount = Counter(frame, {-200, 130}, "brush");
     p->starCount = Counter(frame, {200, 130}, "star_icon", &starIcon);
     p->generatePos = starIcon;
+    p->piggyLocked = LockedPiggy(frame);
     RectTransform* bank = K::Box("PiggyCoin", frame, {0.5f, 0.5f}, {0, -130}, {760, 220});
     K::Picture(bank, "panel_inner", true);
     RectTransform* pig = K::Box("Piggy", bank, {0.5f, 0.5f}, {-230, 0}, {200, 180});

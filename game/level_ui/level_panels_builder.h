@@ -2,6 +2,7 @@
 // Builds the level scene's pop-up panels under the level canvas and puts them in the registry:
 // the entry card and the guide, the in-level settings and the quit question, the out-of-moves
 // banner, the continue offer, the fail panel and the win panel with its leaderboard.
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/transform.h"
@@ -22,4 +23,5 @@ private:
     static void Continue(BattleMain* bm, eng::Transform* root);
     static void Fail(BattleMain* bm, eng::Transform* root);
     static void Win(BattleMain* bm, eng::Transform* root);
+    static eng::GameObject* LockedPiggy(eng::RectTransform* frame);
 };

@@ -62,6 +62,7 @@ void WinPanel::Init() {
     UserData* user = Global::Config::userdata.get();
     bool piggy = user && user->curLevel >= PIGGY_FROM_LEVEL;
     if (piggyCoin) piggyCoin->SetActive(piggy);
+    if (piggyLocked) piggyLocked->SetActive(!piggy);
     if (piggy) {
         tempCoin = user->piggyCoin;
         if (piggyCoinCount) piggyCoinCount->text = std::to_string(tempCoin);

@@ -29,6 +29,8 @@ public:
     eng::Ref<eng::GameObject> down;
     eng::Ref<eng::GameObject> piggyFull;
     eng::Ref<eng::GameObject> piggyNotFull;
+    // Stands where the piggy bank will be until it opens, so early wins show no empty card.
+    eng::Ref<eng::GameObject> piggyLocked;
     eng::Ref<eng::Transform> generatePos;
     eng::Ref<eng::Transform> endPos;
     eng::Ref<eng::Transform> pos1;

@@ -29,6 +29,7 @@ TEST_F(WinPanelTest, NoPiggyBankBeforeLevelNine) {
     Win(8, 5);
     EXPECT_TRUE(win()->isShown());
     EXPECT_FALSE(win()->piggyCoin->activeSelf());
+    EXPECT_TRUE(win()->piggyLocked->activeSelf());  // the card says when the bank opens instead
     EXPECT_EQ(win()->starCount->text, "5");
     EXPECT_EQ(win()->brushCount->text, "12");
 }
@@ -37,6 +38,7 @@ TEST_F(WinPanelTest, FiveCoinsCountTheBankUpOneByOne) {
     user().piggyCoin = 100;
     Win(9, 5);
     ASSERT_TRUE(win()->piggyCoin->activeSelf());
+    EXPECT_FALSE(win()->piggyLocked->activeSelf());
     EXPECT_TRUE(win()->piggyNotFull->activeSelf());
     std::vector<std::string> seen{PiggyLabel()};
     for (int i = 0; i < 120; ++i) {
