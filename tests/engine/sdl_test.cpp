@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/font_cache.h"
 #include "engine/backend/sdl/sdl_event_translator.h"
 #include "engine/backend/sdl/sdl_host.h"
+#include "engine/backend/sdl/sdl_quad.h"
 #include "engine/backend/sdl/sdl_text_renderer.h"
 #include "test_engine.h"
 
@@ -296,6 +297,46 @@ TEST(SdlTextRenderer, MeasuresWithTheFontAndEvictsUnusedText) {
     TTF_Quit();
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
+}
+
+// What the software renderer may copy as a rectangle instead of filling two triangles.
+TEST(SdlQuad, OnlyUprightOneColourRectanglesOnWholeTexelsAreCopied) {
+    const SDL_Color white{255, 255, 255, 255};
+    auto quad = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d, SDL_FPoint ua, SDL_FPoint ub,
+                    SDL_FPoint uc, SDL_FPoint ud) {
+        return std::vector<SDL_Vertex>{{a, white, ua}, {b, white, ub}, {c, white, uc},
+                                       {a, white, ua}, {c, white, uc}, {d, white, ud}};
+    };
+    // The order the device receives a sprite in: bottom-left, top-left, top-right, bottom-right.
+    auto upright = quad({10, 60}, {10, 20}, {50, 20}, {50, 60}, {0, 1}, {0, 0}, {1, 0}, {1, 1});
+    auto q = SdlQuad::Match(upright.data());
+    ASSERT_TRUE(q);
+    EXPECT_FLOAT_EQ(q->dst.x, 10);
+    EXPECT_FLOAT_EQ(q->dst.y, 20);
+    EXPECT_FLOAT_EQ(q->dst.w, 40);
+    EXPECT_FLOAT_EQ(q->dst.h, 40);
+    SDL_RendererFlip flip = SDL_FLIP_VERTICAL;
+    auto src = q->Source(64, 32, flip);
+    ASSERT_TRUE(src);
+    EXPECT_EQ(src->w, 64);
+    EXPECT_EQ(src->h, 32);
+    EXPECT_EQ(flip, SDL_FLIP_NONE);
+
+    auto mirrored = quad({10, 60}, {10, 20}, {50, 20}, {50, 60}, {1, 1}, {1, 0}, {0, 0}, {0, 1});
+    ASSERT_TRUE(SdlQuad::Match(mirrored.data()));
+    SdlQuad::Match(mirrored.data())->Source(64, 32, flip);
+    EXPECT_EQ(flip, SDL_FLIP_HORIZONTAL);
+
+    auto rotated = quad({30, 60}, {10, 40}, {30, 20}, {50, 40}, {0, 1}, {0, 0}, {1, 0}, {1, 1});
+    EXPECT_FALSE(SdlQuad::Match(rotated.data()));
+    auto sheared = quad({10, 60}, {10, 20}, {50, 20}, {50, 60}, {0, 1}, {0.2f, 0}, {1, 0}, {1, 1});
+    EXPECT_FALSE(SdlQuad::Match(sheared.data()));
+    auto tinted = upright;
+    tinted[5].color.a = 128;
+    EXPECT_FALSE(SdlQuad::Match(tinted.data()));
+    // A texture coordinate between texels could only be rounded by a copy.
+    auto between = quad({10, 60}, {10, 20}, {50, 20}, {50, 60}, {0, 1}, {0, 0}, {0.505f, 0}, {0.505f, 1});
+    EXPECT_FALSE(SdlQuad::Match(between.data())->Source(64, 32, flip));
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, std::string spriteDir)
       text_(std::make_unique<SdlTextRenderer>(renderer, *fonts_)) {
     vertices_.reserve(4096);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 // Text textures before fonts: both belong to the renderer, which outlives this device.
@@ -109,8 +111,70 @@ void SdlRenderDevice::AppendVertices(const DrawCommand& cmd, int screenH) {
 
 void SdlRenderDevice::Flush(SDL_Texture* texture) {
     if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (software_)
+        FlushCopyingQuads(texture);
+    else
+        DrawGeometry(texture, 0, vertices_.size());
     vertices_.clear();
+}
+
+// The software renderer copies rectangles far faster than it fills triangles, so upright
+// rectangles go out as copies and the rest as triangles, in the order they came.
+void SdlRenderDevice::FlushCopyingQuads(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const size_t n = vertices_.size();
+    size_t pending = 0;
+    for (size_t i = 0; i + 3 <= n;) {
+        std::optional<SdlQuad> quad = i + 6 <= n ? SdlQuad::Match(&vertices_[i]) : std::nullopt;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        std::optional<SDL_Rect> src = quad && texture ? quad->Source(w, h, flip) : std::nullopt;
+        // Part of a texture (a sliced image's piece) stays a triangle pair: the copy's filter
+        // reads past the part's edge and leaves faint seams.
+        if (src && (src->w != w || src->h != h)) src.reset();
+        if (!quad || (texture && !src)) {
+            i += 3;
+            continue;
+        }
+        DrawGeometry(texture, pending, i);
+        Copy(texture, *quad, src ? &*src : nullptr, flip);
+        i += 6;
+        pending = i;
+    }
+    DrawGeometry(texture, pending, n);
+}
+
+void SdlRenderDevice::DrawGeometry(SDL_Texture* texture, size_t from, size_t to) {
+    if (to <= from) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);  // a copy before may have tinted it
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, BlendFor(texture, from, to));
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data() + from, static_cast<int>(to - from), nullptr, 0);
+}
+
+void SdlRenderDevice::Copy(SDL_Texture* texture, const SdlQuad& quad, const SDL_Rect* src, SDL_RendererFlip flip) {
+    const SDL_Color& c = quad.color;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &quad.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    bool cover = textures_.IsOpaque(texture) && c.a == 255;
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, texture, src, &quad.dst, 0, nullptr, flip);
+}
+
+// A picture without alpha drawn at full opacity covers what is under it, so it is copied rather
+// than blended: the same pixels, for less work.
+SDL_BlendMode SdlRenderDevice::BlendFor(SDL_Texture* texture, size_t from, size_t to) const {
+    if (!textures_.IsOpaque(texture)) return SDL_BLENDMODE_BLEND;
+    for (size_t i = from; i < to; ++i)
+        if (vertices_[i].color.a != 255) return SDL_BLENDMODE_BLEND;
+    return SDL_BLENDMODE_NONE;
 }
 
 void SdlRenderDevice::ForgetTextures() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/font_cache.h"
+#include "engine/backend/sdl/sdl_quad.h"
 #include "engine/backend/sdl/sdl_text_renderer.h"
 #include "engine/backend/sdl/texture_cache.h"
 #include "engine/render/render_device.h"
@@ -40,6 +41,10 @@ private:
     bool ApplyClip(const std::optional<Rect>& clip, int screenH);
     void AppendVertices(const DrawCommand& cmd, int screenH);
     void Flush(SDL_Texture* texture);
+    void FlushCopyingQuads(SDL_Texture* texture);
+    void DrawGeometry(SDL_Texture* texture, size_t from, size_t to);
+    void Copy(SDL_Texture* texture, const SdlQuad& quad, const SDL_Rect* src, SDL_RendererFlip flip);
+    SDL_BlendMode BlendFor(SDL_Texture* texture, size_t from, size_t to) const;
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
@@ -48,6 +53,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     bool clipOn_ = false;
     SDL_Rect clipRect_{};
+    bool software_ = false;  // SDL's software renderer: rectangles are worth copying
     bool skip_ = false;
     bool drewThisFrame_ = false;
     int submitted_ = 0;

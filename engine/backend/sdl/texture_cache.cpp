@@ -14,6 +14,7 @@ void TextureCache::Clear() {
     for (auto& [name, tex] : textures_)
         if (tex) SDL_DestroyTexture(tex);
     textures_.clear();
+    opaque_.clear();
 }
 
 SDL_Texture* TextureCache::Get(const std::string& name) {
@@ -26,11 +27,15 @@ SDL_Texture* TextureCache::Get(const std::string& name) {
 
 SDL_Texture* TextureCache::Load(const std::string& name) {
     std::string path = dir_ + "/" + name + ".png";
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    bool opaque = surface && surface->format->Amask == 0 && !SDL_HasColorKey(surface);
+    if (surface) SDL_FreeSurface(surface);
     if (!tex) {
         Debug::LogWarning("render.texture_missing", fmt::format("sprite '{}' not loaded ({}): {}", name, path, IMG_GetError()));
         return nullptr;
     }
+    if (opaque) opaque_.insert(tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);  // sprites are drawn scaled down
     return tex;

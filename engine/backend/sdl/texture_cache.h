@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace eng {
 
@@ -16,6 +17,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     SDL_Texture* Get(const std::string& name);
+    // Whether the picture has no alpha channel, so a draw at full opacity may skip blending.
+    bool IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
     // After a render device reset the old textures are gone; they reload on next use.
     void Clear();
     size_t size() const { return textures_.size(); }
@@ -27,6 +30,7 @@ private:
     SDL_Renderer* renderer_;
     std::string dir_;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // null = known missing
+    std::unordered_set<const SDL_Texture*> opaque_;
 };
 
 }  // namespace eng
