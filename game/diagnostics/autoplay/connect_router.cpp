@@ -1,6 +1,7 @@
 #include "diagnostics/autoplay/connect_router.h"
 
 #include <cmath>
+#include <utility>
 
 #include "diagnostics/autoplay/path_search.h"
 #include "diagnostics/autoplay/route_check.h"
@@ -87,8 +88,13 @@ std::optional<std::vector<ConnectRouter::Path>> ConnectRouter::Negotiate(
         for (size_t i = 0; i < n; ++i) {
             const int stroke = static_cast<int>(i);
             grid.Unclaim(stroke);
-            paths[i] = search.Find(layout.pairs[i], ends[i].first, ends[i].second, price);
-            if (paths[i].empty()) return std::nullopt;  // walled in even with every other path ignored
+            Path found = search.Find(layout.pairs[i], ends[i].first, ends[i].second, price);
+            if (found.empty()) return std::nullopt;  // walled in even with every other path ignored
+            if (found == paths[i]) {
+                grid.Reclaim(stroke);
+                continue;
+            }
+            paths[i] = std::move(found);
             grid.Claim(stroke, Centres(grid, paths[i]));
         }
         bool clear = true;

@@ -55,11 +55,6 @@ void RouteGrid::CoverBalls(const ConnectLayout& layout, float ballMargin) {
     }
 }
 
-eng::Vector2 RouteGrid::Centre(int index) const {
-    return {origin_.x + static_cast<float>(Col(index)) * cell_,
-            origin_.y + static_cast<float>(Row(index)) * cell_};
-}
-
 int RouteGrid::Nearest(eng::Vector2 p) const {
     auto axis = [this](float v, float o, int n) {
         float k = std::round((v - o) / cell_);
@@ -89,22 +84,33 @@ void RouteGrid::Claim(int stroke, const std::vector<eng::Vector2>& points) {
     if (stroke < 0 || empty()) return;
     if (claimed_.size() <= static_cast<size_t>(stroke)) claimed_.resize(static_cast<size_t>(stroke) + 1);
     Unclaim(stroke);
-    std::vector<int>& cells = claimed_[static_cast<size_t>(stroke)];
+    Claimed& claim = claimed_[static_cast<size_t>(stroke)];
+    claim.cells.clear();
+    claim.held = true;
     const unsigned token = ++markToken_;
     ForCellsAlong(points, lineGap_, [&](int i) {
         const auto c = static_cast<size_t>(i);
         if (mark_[c] == token) return;
         mark_[c] = token;
         ++claims_[c];
-        cells.push_back(i);
+        claim.cells.push_back(i);
     });
 }
 
 void RouteGrid::Unclaim(int stroke) {
     if (stroke < 0 || static_cast<size_t>(stroke) >= claimed_.size()) return;
-    std::vector<int>& cells = claimed_[static_cast<size_t>(stroke)];
-    for (int i : cells) --claims_[static_cast<size_t>(i)];
-    cells.clear();
+    Claimed& claim = claimed_[static_cast<size_t>(stroke)];
+    if (!claim.held) return;
+    for (int i : claim.cells) --claims_[static_cast<size_t>(i)];
+    claim.held = false;
+}
+
+void RouteGrid::Reclaim(int stroke) {
+    if (stroke < 0 || static_cast<size_t>(stroke) >= claimed_.size()) return;
+    Claimed& claim = claimed_[static_cast<size_t>(stroke)];
+    if (claim.held) return;
+    for (int i : claim.cells) ++claims_[static_cast<size_t>(i)];
+    claim.held = true;
 }
 
 template <class F>
@@ -119,11 +125,14 @@ void RouteGrid::ForCellsNear(eng::Vector2 p, float radius, F&& f) const {
     range(p.x, origin_.x, cols_, c0, c1);
     range(p.y, origin_.y, rows_, r0, r1);
     const float r2 = radius * radius;
-    for (int row = r0; row <= r1; ++row)
+    // Row by row from the cell's own coordinates: no index is split back into column and row.
+    for (int row = r0; row <= r1; ++row) {
+        const float dy = Centre(0, row).y - p.y;
         for (int col = c0; col <= c1; ++col) {
-            const int i = Index(col, row);
-            if ((Centre(i) - p).sqrMagnitude() <= r2) f(i);
+            const float dx = Centre(col, row).x - p.x;
+            if (dx * dx + dy * dy <= r2) f(Index(col, row));
         }
+    }
 }
 
 template <class F>

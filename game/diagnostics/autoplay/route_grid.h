@@ -23,7 +23,10 @@ public:
     int Col(int index) const { return index % cols_; }
     int Row(int index) const { return index / cols_; }
     bool Inside(int col, int row) const { return col >= 0 && row >= 0 && col < cols_ && row < rows_; }
-    eng::Vector2 Centre(int index) const;
+    eng::Vector2 Centre(int col, int row) const {
+        return {origin_.x + static_cast<float>(col) * cell_, origin_.y + static_cast<float>(row) * cell_};
+    }
+    eng::Vector2 Centre(int index) const { return Centre(Col(index), Row(index)); }
     // The cell nearest to a point, clamped onto the grid.
     int Nearest(eng::Vector2 p) const;
 
@@ -33,6 +36,9 @@ public:
     // Strokes claim the cells within lineGap of their points; claims are counted per cell.
     void Claim(int stroke, const std::vector<eng::Vector2>& points);
     void Unclaim(int stroke);
+    // The stroke's last claim again, as Claim with the same points would make it, without
+    // working the cells out anew: many paths come back unchanged from a round.
+    void Reclaim(int stroke);
     int Claims(int index) const { return claims_[static_cast<size_t>(index)]; }
 
 private:
@@ -49,7 +55,11 @@ private:
     std::vector<int> coverA_, coverB_;
     std::vector<unsigned char> coverCount_, lineBlocked_;
     std::vector<int> claims_;
-    std::vector<std::vector<int>> claimed_;  // per stroke, the cells it claims
-    std::vector<unsigned> mark_;             // so one stroke claims a cell once
+    struct Claimed {
+        std::vector<int> cells;
+        bool held = false;  // counted in claims_; kept after Unclaim for Reclaim
+    };
+    std::vector<Claimed> claimed_;  // per stroke
+    std::vector<unsigned> mark_;    // so one stroke claims a cell once
     unsigned markToken_ = 0;
 };
