@@ -9,7 +9,7 @@
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"
 #include "engine/platform/json_mapper.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "board/rocket_item.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level_ui/battle_main.h"
 #include "level_ui/static_ui_inside.h"

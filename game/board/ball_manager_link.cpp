@@ -5,7 +5,7 @@
 
 #include "board/ball_manager.h"
 #include "board/draw_line.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/tutorial_manager.h"
 #include "level_ui/static_ui_inside.h"
 #include "runtime/global.h"

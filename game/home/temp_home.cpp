@@ -7,7 +7,7 @@
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level_ui/battle_main.h"

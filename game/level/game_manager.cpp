@@ -4,7 +4,7 @@
 #include "engine/core/debug.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/level_manager.h"
 #include "level_ui/battle_main.h"
 #include "level_ui/static_ui_inside.h"

@@ -1,6 +1,6 @@
 #include "level/profile_level.h"
 
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
 
 int ProfileLevel() {

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/tutorial/tutorial_script.h"
 #include "level_ui/static_ui_inside.h"
 #include "runtime/global.h"

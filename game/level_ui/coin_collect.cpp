@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
 #include "runtime/music_mgr.h"
 

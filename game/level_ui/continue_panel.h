@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "level_ui/ball_show_item.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class ContinuePanel : public Panel {
 public:

@@ -2,11 +2,11 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level_ui/battle_main.h"
-#include "level_ui/mask.h"
+#include "ui/mask.h"
 #include "level_ui/static_ui_inside.h"
 #include "runtime/global.h"
 

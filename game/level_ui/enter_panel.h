@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level_ui/ball_show_item.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class EnterPanel : public Panel {
 public:

@@ -3,7 +3,7 @@
 // retry plays it again. Each button acts once.
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class FailPanel : public Panel {
 public:

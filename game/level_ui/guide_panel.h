@@ -2,7 +2,7 @@
 // The one-time explanation shown over the first visit of level 1.
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class GuidePanel : public Panel {
 public:

@@ -4,7 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "level/game_manager.h"
-#include "level_ui/mask.h"
+#include "ui/mask.h"
 
 void LackMovesPanel::Show() {
     Invoke("DelayShow", SHOW_DELAY, [this] { DelayShow(); });

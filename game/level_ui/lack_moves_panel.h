@@ -3,7 +3,7 @@
 // out, and then hands over to the failure path.
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class LackMovesPanel : public Panel {
 public:

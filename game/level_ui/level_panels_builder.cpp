@@ -4,9 +4,11 @@
 
 #include "board/static_def.h"
 #include "features/rank/rank_pop_up_builder.h"
+#include "engine/ui/layout_element.h"
+#include "level_ui/ball_show_item.h"
 #include "level_ui/battle_main.h"
 #include "level_ui/coin_templates.h"
-#include "level_ui/panel_kit.h"
+#include "ui/ui_kit.h"
 #include "level_ui/win_panel.h"
 
 namespace {
@@ -15,11 +17,29 @@ using eng::Color;
 using eng::RectTransform;
 using eng::Transform;
 using eng::Vector2;
-using K = PanelKit;
+using K = UiKit;
 
 const char* const kLinkGoals[] = {"goal_Red",    "goal_Green", "goal_Bule",  "goal_Orange", "goal_Purple",
                                   "goal_any",    "goal_Pearl", "goal_water", "goal_ice"};
 const char* const kLines[] = {"goal_Bule", "goal_Red", "goal_Green", "goal_Orange", "goal_Purple", "goal_Pink"};
+
+// A goal icon of a card: its picture, the number still to do and the tick that replaces it; in a row.
+BallShowItem* GoalIcon(Transform* row, const std::string& sprite, bool withNumber, float size) {
+    RectTransform* rt = K::Box("Goal", row, {0.5f, 0.5f}, {0, 0}, {size, size * 1.2f});
+    auto* layout = rt->gameObject->AddComponent<eng::LayoutElement>();
+    layout->preferredWidth = size;
+    layout->preferredHeight = size * 1.2f;
+    auto* item = rt->gameObject->AddComponent<BallShowItem>();
+    item->ball = K::Picture(K::Box("Ball", rt, {0.5f, 0.5f}, {0, size * 0.14f}, {size * 0.84f, size * 0.84f}), sprite);
+    if (withNumber)
+        item->uiBallNum = K::Label(K::Box("Num", rt, {0.5f, 0}, {0, size * 0.2f}, {size, size * 0.44f}), "0",
+                                   static_cast<int>(size * 0.37f));
+    RectTransform* tick = K::Box("Tick", rt, {0.5f, 0}, {size * 0.24f, size * 0.28f}, {size * 0.56f, size * 0.56f});
+    K::Picture(tick, "tick");
+    tick->gameObject->SetActive(false);
+    item->getImage = tick->gameObject;
+    return item;
+}
 
 // An empty point in the layout that a tween moves to.
 Transform* Point(const char* name, Transform* parent, Vector2 pos) {
@@ -77,11 +97,11 @@ void LevelPanelsBuilder::Enter(BattleMain* bm, Transform* root) {
     p->text = K::Label(K::Box("Num", moves, {0.5f, 0.5f}, {110, 2}, {120, 80}), "0", 58,
                        Color::Bytes(255, 226, 92));
     RectTransform* link = K::Row("Part1", frame, {0, -5}, {860, 150});
-    for (const char* s : kLinkGoals) K::GoalIcon(link, s, true, 130)->gameObject->SetActive(false);
+    for (const char* s : kLinkGoals) GoalIcon(link, s, true, 130)->gameObject->SetActive(false);
     link->gameObject->SetActive(false);
     p->part1 = link->gameObject;
     RectTransform* lines = K::Row("Part2", frame, {0, -5}, {860, 150});
-    for (const char* s : kLines) K::GoalIcon(lines, s, false, 130);
+    for (const char* s : kLines) GoalIcon(lines, s, false, 130);
     lines->gameObject->SetActive(false);
     p->part2 = lines->gameObject;
     p->EndPos = Point("EndPos", rt, {0, 1500});
@@ -112,7 +132,7 @@ void LevelPanelsBuilder::Guide(BattleMain* bm, Transform* root) {
     K::Picture(K::Box("Hand", demo, {0.5f, 0.5f}, {95, -80}, {110, 110}), "tutorial_hand");
     Caption(frame, {0, -40}, {760, 100}, "Join each colour's pair with a line!", 38);
     Caption(frame, {0, -130}, {760, 100}, "Lines must not cross or touch other balls.", 32);
-    p->btnPlay = K::CaptionButton("Play", frame, {0, -310}, {380, 140}, "btn_green", "Play", "icon_play");
+    p->btnPlay = K::CaptionButton("Play", frame, {0, -310}, {380, 140}, "btn_green", "Play", {.icon = "icon_play"});
     p->btnClose = K::CloseButton(frame);
     bm->guidePanel = p;
 }
@@ -188,15 +208,15 @@ void LevelPanelsBuilder::Continue(BattleMain* bm, Transform* root) {
     RectTransform* goals = K::Box("Goals", frame, {0.5f, 0.5f}, {0, 110}, {800, 180});
     K::Picture(goals, "panel_inner", true);
     RectTransform* link = K::Row("Part1", goals, {0, 0}, {780, 160});
-    for (const char* s : kLinkGoals) p->balls1List.push_back(K::GoalIcon(link, s, true, 110));
+    for (const char* s : kLinkGoals) p->balls1List.push_back(GoalIcon(link, s, true, 110));
     p->part1 = link->gameObject;
     RectTransform* lines = K::Row("Part2", goals, {0, 0}, {780, 160});
-    for (const char* s : kLines) p->balls2List.push_back(K::GoalIcon(lines, s, false, 110));
+    for (const char* s : kLines) p->balls2List.push_back(GoalIcon(lines, s, false, 110));
     p->part2 = lines->gameObject;
     RectTransform* plus = K::Box("Plus", frame, {0.5f, 0.5f}, {0, -45}, {600, 100});
     K::Label(plus, "+3 Moves", 66, Color::Bytes(255, 226, 92), K::kDeep);
-    p->buyBtn = K::CaptionButton("Buy", frame, {-195, -230}, {360, 150}, "btn_green", "250", "coin");
-    p->adsBtn = K::CaptionButton("Ads", frame, {195, -230}, {360, 150}, "btn_yellow", "Free", "icon_ad");
+    p->buyBtn = K::CaptionButton("Buy", frame, {-195, -230}, {360, 150}, "btn_green", "250", {.icon = "coin"});
+    p->adsBtn = K::CaptionButton("Ads", frame, {195, -230}, {360, 150}, "btn_yellow", "Free", {.icon = "icon_ad"});
     p->closeBtn = K::CloseButton(frame);
     p->startPos = Point("StartPos", rt, {0, 60});
     p->endPos = Point("EndPos", rt, {0, -1700});
@@ -235,7 +255,7 @@ void LevelPanelsBuilder::Win(BattleMain* bm, Transform* root) {
     auto* p = rt->gameObject->AddComponent<WinPanel>();
     p->dua = 0.5f;
     RectTransform* back = K::Stretch("BackImage", rt);
-    K::Picture(back, "", false, true)->color = Color(0.05f, 0.02f, 0.12f, 0.7f);
+    K::Shade(back, Color(0.05f, 0.02f, 0.12f, 0.7f));
     p->backImage = back->gameObject;
     RectTransform* frame = K::Box("Frame", rt, {0.5f, 0.5f}, {0, 520}, {900, 620});
     K::Picture(frame, "panel_bg", true);
@@ -271,7 +291,7 @@ void LevelPanelsBuilder::Win(BattleMain* bm, Transform* root) {
     p->rankPopUp = RankPopUpBuilder::Build(rt, {0, -250}, {820, 800}, false);
     RectTransform* down = K::Box("Down", rt, {0.5f, 0.5f}, {0, -800}, {900, 170});
     p->nextBtn = K::CaptionButton("Next", down, {-200, 0}, {370, 150}, "btn_green", "Next");
-    p->adsBtn = K::CaptionButton("Ads", down, {200, 0}, {370, 150}, "btn_yellow", "x2", "icon_ad");
+    p->adsBtn = K::CaptionButton("Ads", down, {200, 0}, {370, 150}, "btn_yellow", "x2", {.icon = "icon_ad"});
     p->down = down->gameObject;
     rt->gameObject->SetActive(false);
     bm->winPanel = p;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/date_time.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 
 bool Lives::Spend(UserData& user) {
     if (user.live <= 0) {

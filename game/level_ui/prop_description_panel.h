@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class PropDescriptionPanel : public Panel {
 public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level/tutorial_manager.h"
 #include "level_ui/battle_main.h"

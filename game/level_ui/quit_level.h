@@ -3,7 +3,7 @@
 // Each button acts once per showing.
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class QuitLevel : public Panel {
 public:

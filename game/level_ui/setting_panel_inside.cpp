@@ -2,8 +2,8 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
-#include "home/ami.h"
-#include "home/user_data.h"
+#include "ui/ami.h"
+#include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level_ui/battle_main.h"
 #include "runtime/global.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 #include "level_ui/setting_panel_item.h"
 
 class SettingPanel_inside : public Panel {

@@ -1,8 +1,8 @@
 #include "level_ui/setting_panel_item.h"
 
 #include "engine/core/game_object.h"
-#include "home/ami.h"
-#include "home/user_data.h"
+#include "ui/ami.h"
+#include "profile/user_data.h"
 #include "runtime/audio_bgm_manager.h"
 #include "runtime/global.h"
 #include "runtime/haptics.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "features/rank/rank_pop_up.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 class WinPanel : public Panel {
 public:

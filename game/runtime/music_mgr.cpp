@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/audio_bgm_manager.h"
 #include "runtime/global.h"
 

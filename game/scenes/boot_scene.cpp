@@ -15,7 +15,7 @@
 #include "startup/init.h"
 #include "startup/loader_root.h"
 #include "startup/loading_progress.h"
-#include "startup/ui_build.h"
+#include "ui/ui_kit.h"
 
 using eng::Color;
 using eng::RectTransform;
@@ -30,67 +30,67 @@ const Color kLinkBlue = Color::Bytes(30, 110, 220);
 constexpr const char* kPrivacyUrl = "https://linkhome.example/privacy";
 
 void BuildBar(Transform* canvas, LoadingProgress* progress) {
-    RectTransform* bar = UiBuild::Rect("LoadingBar", canvas, {0.5f, 0}, {0, 330}, {840, 72});
-    UiBuild::Picture(bar, "loading_bg", true);
-    RectTransform* fillRt = UiBuild::Stretch("Fill", bar);
-    eng::Image* fill = UiBuild::Picture(fillRt, "loading_fill");
+    RectTransform* bar = UiKit::Box("LoadingBar", canvas, {0.5f, 0}, {0, 330}, {840, 72});
+    UiKit::Picture(bar, "loading_bg", true, true);
+    RectTransform* fillRt = UiKit::Stretch("Fill", bar);
+    eng::Image* fill = UiKit::Stretched(fillRt, "loading_fill", true);
     fill->type = eng::Image::Type::Filled;
     fill->fillMethod = eng::Image::FillMethod::Horizontal;
     fill->fillOrigin = eng::Image::Left;
-    RectTransform* label = UiBuild::Rect("Num", canvas, {0.5f, 0}, {0, 440}, {840, 90});
+    RectTransform* label = UiKit::Box("Num", canvas, {0.5f, 0}, {0, 440}, {840, 90});
     progress->fill = fill;
-    progress->num = UiBuild::Label(label, "0%", 54, Color::white(), kInk);
+    progress->num = UiKit::Label(label, "0%", 54, Color::white(), kInk);
 }
 
 void BuildSplash(Transform* canvas, LoadingProgress* progress) {
-    RectTransform* splash = UiBuild::Stretch("SplashScreen", canvas);
-    UiBuild::Picture(splash, "")->color = Color::Bytes(255, 248, 236);
-    RectTransform* logo = UiBuild::Rect("Logo", splash, {0.5f, 0.5f}, {0, 120}, {900, 450});
-    UiBuild::Picture(logo, "logo");
-    RectTransform* line = UiBuild::Rect("Studio", splash, {0.5f, 0.5f}, {0, -240}, {900, 80});
-    UiBuild::Label(line, "Connect. Clear. Decorate.", 52, kInk);
+    RectTransform* splash = UiKit::Stretch("SplashScreen", canvas);
+    UiKit::Shade(splash, Color::Bytes(255, 248, 236));
+    RectTransform* logo = UiKit::Box("Logo", splash, {0.5f, 0.5f}, {0, 120}, {900, 450});
+    UiKit::Stretched(logo, "logo", true);
+    RectTransform* line = UiKit::Box("Studio", splash, {0.5f, 0.5f}, {0, -240}, {900, 80});
+    UiKit::Label(line, "Connect. Clear. Decorate.", 52, kInk, Color::clear());
     splash->gameObject->SetActive(false);
     progress->splashScreen = splash->gameObject;
 }
 
 void BuildConsentText(Transform* card) {
-    RectTransform* body = UiBuild::Rect("Body", card, {0.5f, 0.5f}, {0, 110}, {860, 300});
-    eng::Text* text = UiBuild::Label(body,
-                                     "We use data from your device\n"
-                                     "to show ads that fit you and\n"
-                                     "to make the game better.",
-                                     48, kInk);
+    RectTransform* body = UiKit::Box("Body", card, {0.5f, 0.5f}, {0, 110}, {860, 300});
+    eng::Text* text = UiKit::Label(body,
+                                   "We use data from your device\n"
+                                   "to show ads that fit you and\n"
+                                   "to make the game better.",
+                                   48, kInk, Color::clear());
     text->bold = false;
     // The link has a line of its own, so it can look like one.
-    RectTransform* linkRt = UiBuild::Rect("Link", card, {0.5f, 0.5f}, {0, -70}, {860, 80});
-    eng::Text* link = UiBuild::Label(linkRt, "Read our <link=\"" + std::string(kPrivacyUrl) + "\">Privacy Policy</link>",
-                                     48, kLinkBlue);
+    RectTransform* linkRt = UiKit::Box("Link", card, {0.5f, 0.5f}, {0, -70}, {860, 80});
+    eng::Text* link = UiKit::Label(linkRt, "Read our <link=\"" + std::string(kPrivacyUrl) + "\">Privacy Policy</link>",
+                                     48, kLinkBlue, Color::clear());
     link->raycastTarget = true;  // the label takes the click
     link->gameObject->AddComponent<HyperLink>();
 }
 
 void BuildPrivacy(Transform* canvas, LoadingProgress* progress) {
-    RectTransform* privacy = UiBuild::Stretch("Privacy", canvas);
-    UiBuild::Picture(privacy, "")->color = Color::Bytes(20, 10, 40, 170);
-    RectTransform* card = UiBuild::Rect("Frame", privacy, {0.5f, 0.5f}, {0, 0}, {940, 1040});
-    UiBuild::Picture(card, "panel_bg", true);
-    RectTransform* ribbon = UiBuild::Rect("Title", card, {0.5f, 1}, {0, -20}, {760, 170});
-    UiBuild::Picture(ribbon, "panel_ribbon", true);
-    UiBuild::Label(ribbon, "Your Privacy", 64, Color::white(), Color::Bytes(150, 40, 60));
+    RectTransform* privacy = UiKit::Stretch("Privacy", canvas);
+    UiKit::Shade(privacy, Color::Bytes(20, 10, 40, 170));
+    RectTransform* card = UiKit::Box("Frame", privacy, {0.5f, 0.5f}, {0, 0}, {940, 1040});
+    UiKit::Picture(card, "panel_bg", true, true);
+    RectTransform* ribbon = UiKit::Box("Title", card, {0.5f, 1}, {0, -20}, {760, 170});
+    UiKit::Picture(ribbon, "panel_ribbon", true, true);
+    UiKit::Label(ribbon, "Your Privacy", 64, Color::white(), Color::Bytes(150, 40, 60));
     BuildConsentText(card);
     progress->accept =
-        UiBuild::CaptionButton("Accept", card, {0, -230}, {560, 150}, "btn_green", "Accept", kGreenRim);
+        UiKit::CaptionButton("Accept", card, {0, -230}, {560, 150}, "btn_green", "Accept", {.outline = kGreenRim, .fontSize = 62});
     progress->noThanks =
-        UiBuild::CaptionButton("NoThanks", card, {0, -410}, {440, 120}, "btn_yellow", "No, thanks", kYellowRim);
+        UiKit::CaptionButton("NoThanks", card, {0, -410}, {440, 120}, "btn_yellow", "No, thanks", {.outline = kYellowRim, .fontSize = 62});
     privacy->gameObject->SetActive(false);
     progress->privacy = privacy->gameObject;
 }
 
 void BuildScreen() {
-    RectTransform* canvas = UiBuild::Canvas("Canvas", nullptr, 0);
-    UiBuild::Picture(UiBuild::Stretch("Background", canvas), "bg_boot")->raycastTarget = false;
-    RectTransform* logo = UiBuild::Rect("Logo", canvas, {0.5f, 0.5f}, {0, 330}, {900, 450});
-    UiBuild::Picture(logo, "logo")->raycastTarget = false;
+    RectTransform* canvas = UiKit::Canvas("Canvas", nullptr, 0);
+    UiKit::Stretched(UiKit::Stretch("Background", canvas), "bg_boot");
+    RectTransform* logo = UiKit::Box("Logo", canvas, {0.5f, 0.5f}, {0, 330}, {900, 450});
+    UiKit::Stretched(logo, "logo");
     auto* progress = canvas->gameObject->AddComponent<LoadingProgress>();
     BuildBar(canvas, progress);
     BuildSplash(canvas, progress);

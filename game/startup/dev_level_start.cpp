@@ -5,7 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/prefs.h"
 #include "home/temp_home.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
 
 void DevLevelStart::Update() {

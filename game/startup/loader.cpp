@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "engine/platform/prefs.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
+#include "runtime/haptics.h"
 
 void Loader::LoadConfig() {
     Global::Config::userdata = std::make_shared<UserData>(UserData::LoadData());
+    // The haptic switch follows the profile from the moment the profile is the game's.
+    Haptics::SetOn(Global::Config::userdata->isHapticOn);
     // The current room's table and its scene object join here once rooms exist.
 }
 

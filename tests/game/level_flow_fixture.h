@@ -11,7 +11,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/game_flow_builder.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"

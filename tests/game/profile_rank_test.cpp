@@ -9,7 +9,7 @@
 #include "engine/platform/file_util.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 
 namespace {
 

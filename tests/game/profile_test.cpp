@@ -9,9 +9,11 @@
 #include "engine/platform/file_util.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
-#include "home/json_mgr.h"
-#include "home/user_data.h"
+#include "profile/json_mgr.h"
+#include "profile/user_data.h"
+#include "runtime/global.h"
 #include "runtime/haptics.h"
+#include "startup/loader.h"
 #include "sdk/haptics/haptics_plugin.h"
 
 namespace {
@@ -274,8 +276,8 @@ TEST_F(ProfileTest, HapticsOffSurvivesARestart) {
     EXPECT_EQ(hapticsdk::HapticsPlugin::tapCount(), 1);
 
     hapticsdk::HapticsPlugin::Reset();  // a new process starts with the switch on
-    UserData restarted = UserData::LoadData();
-    EXPECT_FALSE(restarted.isHapticOn);
+    Loader::LoadConfig();
+    EXPECT_FALSE(Global::Config::userdata->isHapticOn);
     EXPECT_FALSE(Haptics::isOn());
     Haptics::LightTap();
     EXPECT_EQ(hapticsdk::HapticsPlugin::tapCount(), 0);

@@ -8,7 +8,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
 #include "engine/test_engine.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/audio_bgm_manager.h"
 #include "runtime/global.h"
 #include "runtime/music_mgr.h"

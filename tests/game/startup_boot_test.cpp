@@ -99,11 +99,11 @@ protected:
     // The simpler boot: a GameInit and its privacy panel with an accept button.
     void BootWithGameInit() {
         engine.RegisterScene("boot", [this](eng::Scene&) {
-            eng::RectTransform* canvas = UiBuild::Canvas("Canvas", nullptr, 0);
+            eng::RectTransform* canvas = UiKit::Canvas("Canvas", nullptr, 0);
             init = canvas->gameObject->AddComponent<GameInit>();
-            eng::RectTransform* panelRt = UiBuild::Stretch("Privacy", canvas);
+            eng::RectTransform* panelRt = UiKit::Stretch("Privacy", canvas);
             panel = panelRt->gameObject->AddComponent<PrivacyPanel>();
-            panel->btnAccept = UiBuild::CaptionButton("Accept", panelRt, {0, 0}, {400, 120}, "btn_green", "Accept", {});
+            panel->btnAccept = UiKit::CaptionButton("Accept", panelRt, {0, 0}, {400, 120}, "btn_green", "Accept", {.fontSize = 62});
             panel->gameInit = init.get();
         });
         RegisterCountingScene("Main", &homeBuilds);

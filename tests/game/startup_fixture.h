@@ -17,7 +17,7 @@
 #include "runtime/global.h"
 #include "sdk/social/social_sdk.h"
 #include "startup/loading_progress.h"
-#include "startup/ui_build.h"
+#include "ui/ui_kit.h"
 
 namespace startuptest {
 
@@ -62,16 +62,16 @@ protected:
 
     // Builds the bar, the splash and the consent panel with a LoadingProgress over them.
     LoadingProgress* BuildLoadingScreen() {
-        eng::RectTransform* canvas = UiBuild::Canvas("Canvas", nullptr, 0);
+        eng::RectTransform* canvas = UiKit::Canvas("Canvas", nullptr, 0);
         auto* p = canvas->gameObject->AddComponent<LoadingProgress>();
-        p->fill = UiBuild::Picture(UiBuild::Rect("Fill", canvas, {0.5f, 0.5f}, {0, 0}, {800, 60}), "loading_fill");
-        p->num = UiBuild::Label(canvas, "", 40, eng::Color::white());
-        eng::RectTransform* splash = UiBuild::Stretch("Splash", canvas);
+        p->fill = UiKit::Stretched(UiKit::Box("Fill", canvas, {0.5f, 0.5f}, {0, 0}, {800, 60}), "loading_fill", true);
+        p->num = UiKit::Label(UiKit::Stretch("Num", canvas), "", 40, eng::Color::white(), eng::Color::clear());
+        eng::RectTransform* splash = UiKit::Stretch("Splash", canvas);
         splash->gameObject->SetActive(false);
         p->splashScreen = splash->gameObject;
-        eng::RectTransform* privacy = UiBuild::Stretch("Privacy", canvas);
-        p->accept = UiBuild::CaptionButton("Accept", privacy, {0, 100}, {400, 120}, "btn_green", "Accept", {});
-        p->noThanks = UiBuild::CaptionButton("NoThanks", privacy, {0, -100}, {400, 120}, "btn_yellow", "No", {});
+        eng::RectTransform* privacy = UiKit::Stretch("Privacy", canvas);
+        p->accept = UiKit::CaptionButton("Accept", privacy, {0, 100}, {400, 120}, "btn_green", "Accept", {.fontSize = 62});
+        p->noThanks = UiKit::CaptionButton("NoThanks", privacy, {0, -100}, {400, 120}, "btn_yellow", "No", {.fontSize = 62});
         privacy->gameObject->SetActive(false);
         p->privacy = privacy->gameObject;
         auto* started = eng::GameObject::Create("StartedByConsent");

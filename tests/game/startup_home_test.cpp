@@ -4,7 +4,7 @@
 
 #include "engine/platform/file_util.h"
 #include "home/temp_home.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/level_manager.h"
 #include "scenes/boot_scene.h"
 #include "scenes/game_templates.h"

@@ -41,9 +41,9 @@ class HyperLinkTest : public StartupTest {
 protected:
     // Without a font, glyphs are 0.55 × 40 = 22 units wide and lines 48 high.
     HyperLinkTest() {
-        eng::RectTransform* canvas = UiBuild::Canvas("Canvas", nullptr, 0);
-        eng::RectTransform* rt = UiBuild::Rect("Label", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 100});
-        label = UiBuild::Label(rt, "Read our <link=\"https://linkhome.example/privacy\">Privacy</link> or "
+        eng::RectTransform* canvas = UiKit::Canvas("Canvas", nullptr, 0);
+        eng::RectTransform* rt = UiKit::Box("Label", canvas, {0.5f, 0.5f}, {0, 0}, {1000, 100});
+        label = UiKit::Label(rt, "Read our <link=\"https://linkhome.example/privacy\">Privacy</link> or "
                                    "<link=\"javascript:alert(1)\">this</link>",
                                40, eng::Color::white(), eng::Color::clear(), eng::TextAnchor::UpperLeft);
         label->raycastTarget = true;

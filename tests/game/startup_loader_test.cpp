@@ -25,9 +25,9 @@ protected:
         engine.RegisterScene("A", [](eng::Scene&) { LoaderRoot::Build(); });
         RegisterCountingScene("B", &bBuilds, [this] {
             LoaderRoot::Build();
-            eng::RectTransform* canvas = UiBuild::Canvas("Canvas", nullptr, 0);
-            eng::RectTransform* rt = UiBuild::Stretch("Button", canvas);
-            UiBuild::Picture(rt, "");
+            eng::RectTransform* canvas = UiKit::Canvas("Canvas", nullptr, 0);
+            eng::RectTransform* rt = UiKit::Stretch("Button", canvas);
+            UiKit::Stretched(rt, "", true);
             auto* button = rt->gameObject->AddComponent<eng::Button>();
             button->onClick.AddListener([this] { ++clicks; });
             buttonRt = rt;

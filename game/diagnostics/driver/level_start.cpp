@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "home/temp_home.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level_ui/battle_main.h"

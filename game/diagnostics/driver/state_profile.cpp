@@ -1,7 +1,7 @@
 // The profile exactly as its save file writes it, so field names and formats match the file.
 #include "diagnostics/driver/state_sections.h"
 #include "engine/platform/json_mapper.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
 
 namespace driver_state {

@@ -9,7 +9,7 @@
 #include "diagnostics/driver/state_sections.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 #include "level_ui/static_ui_inside.h"
 
 using json = nlohmann::ordered_json;

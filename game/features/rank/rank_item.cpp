@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/random.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
 
 namespace {

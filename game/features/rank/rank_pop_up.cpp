@@ -8,7 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/layout_rebuilder.h"
-#include "level_ui/mask.h"
+#include "ui/mask.h"
 
 void RankPopUp::Init() {
     for (auto& item : topThree)

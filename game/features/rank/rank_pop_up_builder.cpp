@@ -9,7 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "features/rank/rank_pop_up.h"
-#include "level_ui/panel_kit.h"
+#include "ui/ui_kit.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using eng::Color;
 using eng::RectTransform;
 using eng::Transform;
 using eng::Vector2;
-using K = PanelKit;
+using K = UiKit;
 
 constexpr float kRowWidth = 700;
 
@@ -81,7 +81,7 @@ RankPopUp* RankPopUpBuilder::Build(Transform* parent, Vector2 pos, Vector2 size,
     view->anchoredPosition = {0, listTop};
     view->sizeDelta = {kRowWidth + 20, size.y + listTop - 20};
     view->gameObject->AddComponent<eng::RectMask2D>();
-    K::Picture(view, "", false, true)->color = Color(0, 0, 0, 0.06f);
+    K::Shade(view, Color(0, 0, 0, 0.06f));
     RectTransform* items = K::Box("Items", view, {0.5f, 1}, {0, 0}, {kRowWidth, 0});
     items->pivot = {0.5f, 1};
     auto* group = items->gameObject->AddComponent<eng::VerticalLayoutGroup>();

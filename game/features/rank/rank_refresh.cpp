@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/platform/prefs.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
 
 void RankRefresh::Start() {

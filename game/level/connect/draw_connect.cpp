@@ -14,7 +14,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "home/user_data.h"
+#include "profile/user_data.h"
 #include "level/connect/ball_connect.h"
 #include "level/connect/connect_board.h"
 #include "level/game_manager.h"

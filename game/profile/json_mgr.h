@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/platform/json_mapper.h"
-#include "home/json_type.h"
+#include "profile/json_type.h"
 
 class JsonMgr {
 public:

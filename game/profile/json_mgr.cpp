@@ -1,4 +1,4 @@
-#include "home/json_mgr.h"
+#include "profile/json_mgr.h"
 
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"

@@ -1,8 +1,7 @@
-#include "home/user_data.h"
+#include "profile/user_data.h"
 
 #include "engine/platform/file_util.h"
-#include "home/json_mgr.h"
-#include "runtime/haptics.h"
+#include "profile/json_mgr.h"
 
 namespace {
 constexpr const char* kFileName = "UserData";
@@ -30,9 +29,7 @@ void UserData::InitData() {
 
 UserData UserData::LoadData() {
     InitData();
-    UserData data = JsonMgr::Instance().LoadData<UserData>(kFileName, JsonType::Mapper);
-    Haptics::SetOn(data.isHapticOn);
-    return data;
+    return JsonMgr::Instance().LoadData<UserData>(kFileName, JsonType::Mapper);
 }
 
 bool UserData::WriteData() const { return JsonMgr::Instance().SaveData(*this, kFileName, JsonType::Mapper); }

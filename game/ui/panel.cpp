@@ -1,10 +1,10 @@
-#include "level_ui/panel.h"
+#include "ui/panel.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
-#include "level_ui/mask.h"
-#include "home/ami.h"
+#include "ui/mask.h"
+#include "ui/ami.h"
 
 namespace {
 std::vector<Panel*>& Registry() {

@@ -1,4 +1,4 @@
-#include "home/rank_bands.h"
+#include "profile/rank_bands.h"
 
 #include "engine/core/random.h"
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "engine/core/debug.h"
-#include "home/rank_bands.h"
-#include "home/user_data.h"
+#include "profile/rank_bands.h"
+#include "profile/user_data.h"
 
 namespace {
 

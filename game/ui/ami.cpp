@@ -1,4 +1,4 @@
-#include "home/ami.h"
+#include "ui/ami.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"

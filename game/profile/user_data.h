@@ -51,8 +51,7 @@ public:
 
     // Writes a default profile when there is none yet.
     static void InitData();
-    // Always through the file, so even a brand-new profile is what the text form gives back. Sets
-    // the haptic switch from the profile.
+    // Always through the file, so even a brand-new profile is what the text form gives back.
     static UserData LoadData();
     // False when the file could not be replaced (logged; the old file is kept).
     bool WriteData() const;
