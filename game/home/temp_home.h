@@ -11,7 +11,6 @@
 class TempHome : public SingleComponent<TempHome> {
 public:
     static constexpr const char* FIRST_ENTER_KEY = "isFirstEnter";
-    static constexpr const char* LEVEL_SCENE = "SampleScene";
 
     eng::Ref<eng::Text> levelText;
     eng::Ref<eng::Text> liveText;
@@ -23,11 +22,6 @@ public:
     // Refreshes the counters; also the load callback after a won level.
     void Show();
 
-    // The shared level start: the "Level_" start event, then "SampleScene" loads and the level of
-    // curLevel is set up in it. False when no loader is there to do it.
-    static bool StartLevel();
-
 private:
     void OnPlay();
-    static void SetUpLevel(int level);
 };

@@ -10,6 +10,7 @@
 #include "ui/ami.h"
 #include "profile/user_data.h"
 #include "level/game_manager.h"
+#include "level/level_launcher.h"
 #include "level/level_manager.h"
 #include "level_ui/battle_main.h"
 #include "level_ui/lives.h"
@@ -104,7 +105,7 @@ void FailPanel::Retry() {
         return;
     }
     user->WriteData();
-    Load(LEVEL_SCENE, [] { StartLoadedLevel(); });
+    LevelLauncher::RestartLevel();
 }
 
 void FailPanel::GoHome(bool givesUp) {
@@ -116,11 +117,3 @@ void FailPanel::GoHome(bool givesUp) {
     Load(HOME_SCENE, nullptr);
 }
 
-void FailPanel::StartLoadedLevel() {
-    UserData* user = Global::Config::userdata.get();
-    LevelManager* levels = LevelManager::Instance();
-    levels->LoadLevel(user ? user->curLevel : 1);
-    if (GameManager* gm = GameManager::Instance()) gm->StartGame();
-    BattleMain* bm = Global::Object::battleMain.get();
-    if (bm && bm->enterPanel) bm->enterPanel->Show(levels->currentlevelData.levelDiff);
-}

@@ -8,7 +8,6 @@
 class FailPanel : public Panel {
 public:
     static constexpr const char* HOME_SCENE = "Main";
-    static constexpr const char* LEVEL_SCENE = "SampleScene";
 
     eng::Ref<eng::Button> closeBtn;
     eng::Ref<eng::Button> buyBtn;
@@ -17,9 +16,6 @@ public:
     void Init();
     void ButtonEvent();
     void ButtonAmp();
-
-    // The level start after "SampleScene" is in: the record, the game flow, the entry panel.
-    static void StartLoadedLevel();
 
 private:
     void Home();

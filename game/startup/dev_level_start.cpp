@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/platform/prefs.h"
 #include "home/temp_home.h"
+#include "level/level_launcher.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
 
@@ -16,7 +17,7 @@ void DevLevelStart::Update() {
     done_ = true;
     user->curLevel = level;
     if (user->live <= 0) user->live = 1;
-    TempHome::StartLevel();
+    LevelLauncher::StartLevel();
 }
 
 void DevLevelStart::Install(int level) {

@@ -18,6 +18,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/temp_dir.h"
+#include "level/level_launcher.h"
+#include "profile/user_data.h"
 #include "runtime/global.h"
 
 using nlohmann::json;
@@ -206,6 +208,29 @@ TEST_F(DriverTest, PlayStartsTheLevelAndWritesCurLevel) {
             ASSERT_TRUE(ball);
             EXPECT_EQ(state["board"][r][c], std::string(ToString(ball->type)));
         }
+}
+
+// A programmatic start is not the home's play button: no lives test. The retry is the same load
+// without a second start event.
+TEST_F(DriverTest, PlayIgnoresLivesAndARetrySendsNoStartEvent) {
+    NewRun();
+    Ok({{"cmd", "step"}, {"seconds", 10}});
+    Global::Config::userdata->live = 0;
+    EXPECT_EQ(Ok({{"cmd", "play"}, {"level", 3}})["scene"], "SampleScene");
+    auto starts = [&] {
+        std::ifstream events(home / "analytics_events.jsonl");
+        std::string line;
+        int n = 0;
+        while (std::getline(events, line)) n += line.find("\"Start\"") != std::string::npos &&
+                                                line.find("Level_3") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(starts(), 1);
+    Global::Config::userdata->live = 2;
+    ASSERT_TRUE(LevelLauncher::RestartLevel());
+    Ok({{"cmd", "step"}, {"seconds", 3}});
+    EXPECT_EQ(State()["scene"], "SampleScene");
+    EXPECT_EQ(starts(), 1);
 }
 
 TEST_F(DriverTest, CellsAimAtTheirBalls) {

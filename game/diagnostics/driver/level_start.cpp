@@ -4,11 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
-#include "home/temp_home.h"
+#include "level/level_launcher.h"
 #include "profile/user_data.h"
-#include "level/game_manager.h"
-#include "level/level_manager.h"
-#include "level_ui/battle_main.h"
 #include "runtime/global.h"
 #include "scenes/level_scene.h"
 #include "startup/loader.h"
@@ -35,7 +32,7 @@ void LevelStart::WriteCurLevel(int level) {
 
 std::function<bool()> LevelStart::Begin(int level) {
     WriteCurLevel(level);
-    if (!ScenesMgr::Instance() || !TempHome::StartLevel()) return BeginWithoutLoader(level);
+    if (!ScenesMgr::Instance() || !LevelLauncher::StartLevel()) return BeginWithoutLoader(level);
     // The level is set up in the load's callback, which runs as the load ends.
     auto loading = std::make_shared<bool>(false);
     return [loading] {
@@ -50,15 +47,7 @@ std::function<bool()> LevelStart::BeginWithoutLoader(int level) {
     auto listener = std::make_shared<int>(0);
     *listener = eng::SceneManager::AddSceneLoadedListener([=](eng::Scene&) {
         eng::SceneManager::RemoveSceneLoadedListener(*listener);
-        if (GameManager* game = GameManager::Instance()) {
-            LevelManager::Instance()->LoadLevel(level);
-            game->StartGame();
-        } else {
-            LevelScene::StartLevel(level);
-        }
-        BattleMain* battle = Global::Object::battleMain.get();
-        if (battle && battle->enterPanel)
-            battle->enterPanel->Show(LevelManager::Instance()->currentlevelData.levelDiff);
+        LevelLauncher::SetUpLevel(level);
         *started = true;
     });
     eng::SceneManager::LoadScene(LevelScene::kName);
