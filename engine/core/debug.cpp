@@ -1,8 +1,13 @@
 #include "engine/core/debug.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace eng {
 namespace {
@@ -40,6 +45,27 @@ void Debug::Write(LogType type, std::string_view code, std::string_view text) {
         for (auto& [id, l] : State().listeners) copy.push_back(l);
     }
     for (auto& l : copy) l(msg);
+}
+
+bool Debug::assertsAbort() {
+#ifdef ENG_ASSERTS_ABORT
+    return true;
+#else
+    return false;
+#endif
+}
+
+void Debug::AssertFailed(const char* file, int line, std::string_view text) {
+    std::string where = fmt::format("{}:{}: {}", file, line, text);
+    Write(LogType::Error, "assert", where);
+    if (!assertsAbort()) return;
+    // A silenced log must not hide why the program stopped.
+    if (!echo()) std::fprintf(stderr, "[error] assert: %s\n", where.c_str());
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_print_stack_trace();  // the caller that broke the rule
+#endif
+    std::fflush(stderr);
+    std::abort();
 }
 
 int Debug::AddListener(Listener listener) {

@@ -29,6 +29,10 @@ public:
     static void LogWarning(std::string_view code, std::string_view text) { Write(LogType::Warning, code, text); }
 
     static void Write(LogType type, std::string_view code, std::string_view text);
+    // A failed ENG_ASSERT: stops the program where asserts abort, else logs code "assert".
+    static void AssertFailed(const char* file, int line, std::string_view text);
+    // True in debug and sanitizer builds (ENG_ASSERTS_ABORT).
+    static bool assertsAbort();
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
@@ -40,8 +44,9 @@ public:
 
 }  // namespace eng
 
-// Programmer errors: the message says how to fix the call.
-#define ENG_ASSERT(cond, msg)                                                           \
-    do {                                                                                \
-        if (!(cond)) ::eng::Debug::Write(::eng::LogType::Error, "assert", (msg));       \
+// Programmer errors: the message says how to fix the call. The caller still returns early after
+// it, so a release build goes on safely.
+#define ENG_ASSERT(cond, msg)                                               \
+    do {                                                                    \
+        if (!(cond)) ::eng::Debug::AssertFailed(__FILE__, __LINE__, (msg)); \
     } while (0)

@@ -11,6 +11,12 @@ namespace {
 Engine* gCurrent = nullptr;
 constexpr int kMaxStartRounds = 64;
 constexpr int kMaxFixedSteps = 20;
+constexpr const char* kTransformDestroy = "a transform cannot be destroyed; destroy its object instead";
+
+bool IsTransform(const Object* object) {
+    auto* c = dynamic_cast<const Component*>(object);
+    return c && c->gameObject && c == c->gameObject->transform();
+}
 }  // namespace
 
 Engine::Engine() : activeScene_(std::make_unique<Scene>()) {
@@ -231,6 +237,10 @@ void Engine::OnEnabledChanged(Component* c, bool enabled) {
 
 void Engine::Destroy(Object* object, double delay) {
     if (!object) return;
+    if (IsTransform(object)) {
+        ENG_ASSERT(false, kTransformDestroy);
+        return;
+    }
     if (delay > 0) {
         scheduler.DestroyLater(object, delay);
         return;
@@ -257,7 +267,7 @@ void Engine::ProcessDestroyQueue() {
 void Engine::RemoveComponent(Component* c) {
     GameObject* go = c->gameObject;
     if (c == go->transform_) {
-        Debug::LogError("engine.destroy", "a transform cannot be destroyed; destroy its object instead");
+        ENG_ASSERT(false, kTransformDestroy);
         return;
     }
     if (c->awoken_) {

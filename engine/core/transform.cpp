@@ -1,72 +1,22 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "engine/core/affine2d.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 
 namespace eng {
-namespace {
-// 2D affine matrix with a separate Z scale and offset.
-struct Affine {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
-    Vector3 Apply(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
-    Vector3 ApplyVector(Vector3 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y, sz * p.z}; }
-    Affine operator*(const Affine& o) const {
-        Affine r;
-        r.a = a * o.a + c * o.b;
-        r.b = b * o.a + d * o.b;
-        r.c = a * o.c + c * o.d;
-        r.d = b * o.c + d * o.d;
-        r.tx = a * o.tx + c * o.ty + tx;
-        r.ty = b * o.tx + d * o.ty + ty;
-        r.sz = sz * o.sz;
-        r.tz = sz * o.tz + tz;
-        return r;
-    }
-    Vector3 InverseApply(Vector3 p) const {
-        float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f) return {};
-        float x = p.x - tx, y = p.y - ty;
-        float z = sz != 0 ? (p.z - tz) / sz : 0;
-        return {(d * x - c * y) / det, (-b * x + a * y) / det, z};
-    }
-};
-
-Affine LocalMatrix(const Transform& t) {
-    float rad = t.localEulerAngles().z * Math::Deg2Rad;
-    float cs = std::cos(rad), sn = std::sin(rad);
-    Vector3 s = t.localScale();
-    Vector3 p = t.localPosition();
-    Affine m;
-    m.a = cs * s.x;
-    m.b = sn * s.x;
-    m.c = -sn * s.y;
-    m.d = cs * s.y;
-    m.tx = p.x;
-    m.ty = p.y;
-    m.sz = s.z;
-    m.tz = p.z;
-    return m;
-}
-
-Affine WorldMatrix(const Transform* t) {
-    Affine m = LocalMatrix(*t);
-    for (const Transform* p = t->parent(); p; p = p->parent()) m = LocalMatrix(*p) * m;
-    return m;
-}
-}  // namespace
 
 Transform::~Transform() = default;
 
 Vector3 Transform::TransformPointFromParent(Vector3 local) const {
-    return parent_ ? WorldMatrix(parent_).Apply(local) : local;
+    return parent_ ? Affine2D::Of(*parent_).Apply3(local) : local;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    SetLocalPosition(parent_ ? WorldMatrix(parent_).InverseApply(world) : world);
+    SetLocalPosition(parent_ ? Affine2D::Of(*parent_).InverseApply3(world) : world);
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -86,9 +36,11 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const { return WorldMatrix(this).Apply(local); }
-Vector3 Transform::InverseTransformPoint(Vector3 world) const { return WorldMatrix(this).InverseApply(world); }
-Vector3 Transform::TransformVector(Vector3 local) const { return WorldMatrix(this).ApplyVector(local); }
+Vector3 Transform::TransformPoint(Vector3 local) const { return Affine2D::Of(*this).Apply3(local); }
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    return Affine2D::Of(*this).InverseApply3(world);
+}
+Vector3 Transform::TransformVector(Vector3 local) const { return Affine2D::Of(*this).ApplyVector3(local); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
@@ -120,7 +72,8 @@ Transform* Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
-        Debug::LogError("transform.child", "GetChild(" + std::to_string(index) + ") out of range on " + name());
+        ENG_ASSERT(false, "GetChild(" + std::to_string(index) + ") out of range on " + name() +
+                              "; check childCount");
         return nullptr;
     }
     return children_[static_cast<size_t>(index)];

@@ -42,7 +42,7 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     Transform* root();
     int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const;  // null (and an error) when out of range
+    Transform* GetChild(int index) const;  // asserts in range (null in release)
     const std::vector<Transform*>& children() const { return children_; }
     // "a/b/c" walks children by name.
     Transform* Find(std::string_view path) const;

@@ -3,10 +3,10 @@
 // the object's transform (position, rotation and scale).
 #include <cstdint>
 
+#include "engine/core/affine2d.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/world_shape.h"
-#include "engine/render/affine2d.h"
 
 namespace eng {
 

@@ -1,11 +1,11 @@
 #pragma once
 // An orthographic world camera looking along +Z. orthographicSize is half the view height in
 // world units; the width follows the screen's aspect. Cameras paint in depth order.
+#include "engine/core/affine2d.h"
 #include "engine/core/component.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/math.h"
 #include "engine/physics/ray.h"
-#include "engine/render/affine2d.h"
 
 namespace eng {
 

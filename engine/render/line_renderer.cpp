@@ -12,8 +12,8 @@ void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<s
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount()) {
-        Debug::LogError("line.index", "SetPosition index " + std::to_string(index) + " outside 0.." +
-                                          std::to_string(positionCount() - 1) + "; set positionCount first");
+        ENG_ASSERT(false, "SetPosition index " + std::to_string(index) + " outside 0.." +
+                              std::to_string(positionCount() - 1) + "; set positionCount first");
         return;
     }
     positions_[static_cast<size_t>(index)] = position;
@@ -21,7 +21,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) {
-        Debug::LogError("line.index", "GetPosition index " + std::to_string(index) + " outside the line");
+        ENG_ASSERT(false, "GetPosition index " + std::to_string(index) + " outside the line");
         return {};
     }
     return positions_[static_cast<size_t>(index)];

@@ -3,7 +3,7 @@
 // and the frame's counters.
 #include <string>
 
-#include "engine/render/affine2d.h"
+#include "engine/core/affine2d.h"
 #include "engine/render/draw_list.h"
 
 namespace eng {

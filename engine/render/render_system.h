@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/affine2d.h"
 #include "engine/core/engine_system.h"
-#include "engine/render/affine2d.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_context.h"
 #include "engine/render/render_device.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/affine2d.h"
 #include "engine/core/component.h"
-#include "engine/render/affine2d.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
 

@@ -28,8 +28,9 @@ bool Scheduler::IsRunning(uint64_t id) const { return id != 0 && Find(id) != nul
 Coroutine Scheduler::Start(Component* owner, Routine routine) {
     if (!routine.valid()) return {};
     if (!owner || !owner->gameObject || !owner->gameObject->activeInHierarchy()) {
-        Debug::LogError("routine.inactive", "StartCoroutine on an inactive object: " +
-                                                (owner && owner->gameObject ? owner->gameObject->name : "?"));
+        ENG_ASSERT(false, "StartCoroutine on an inactive object (" +
+                              (owner && owner->gameObject ? owner->gameObject->name : std::string("?")) +
+                              "); activate it before starting the routine");
         return {};
     }
     auto entry = std::make_unique<Entry>();

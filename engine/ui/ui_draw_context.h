@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/affine2d.h"
 #include "engine/core/rect_transform.h"
-#include "engine/render/affine2d.h"
 #include "engine/render/draw_list.h"
 
 namespace eng {

@@ -145,8 +145,29 @@ TEST_F(CoreTest, TransformHierarchyKeepsOrDropsWorldPosition) {
     EXPECT_EQ(c->transform()->GetSiblingIndex(), 1);
     c->transform()->SetAsFirstSibling();
     EXPECT_EQ(a->transform()->GetChild(0), c->transform());
-    EXPECT_EQ(a->transform()->GetChild(5), nullptr);
-    EXPECT_TRUE(Logged("transform.child"));
+}
+
+TEST_F(CoreTest, WorldMappingThroughRotatedScaledAndFlatParents) {
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->SetPosition({1, 2, 3});
+    parent->transform()->SetLocalEulerAngles({0, 0, 90});
+    parent->transform()->SetLocalScale({2, 3, 1});
+    Transform* child = GameObject::Create("child", parent->transform())->transform();
+    child->SetLocalPosition({1, 1, 0});
+    Vector3 world = child->position();
+    EXPECT_NEAR(world.x, -2.0f, 1e-5f);  // x scaled by 2 then turned to +y; y scaled by 3 then to -x
+    EXPECT_NEAR(world.y, 4.0f, 1e-5f);
+    EXPECT_NEAR(world.z, 3.0f, 1e-5f);
+    child->SetPosition({5, -1, 3});
+    EXPECT_NEAR(child->position().x, 5.0f, 1e-5f);
+    EXPECT_NEAR(child->position().y, -1.0f, 1e-5f);
+    Vector3 v = child->TransformVector({1, 0, 0});  // no translation, only the parents' turn and scale
+    EXPECT_NEAR(v.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(v.y, 2.0f, 1e-5f);
+    // A parent scaled flat cannot be inverted; the child lands on its origin, not at infinity.
+    parent->transform()->SetLocalScale({0, 1, 1});
+    child->SetPosition({7, 7, 3});
+    EXPECT_EQ(child->localPosition(), Vector3{});
 }
 
 TEST_F(CoreTest, RectTransformAnchorsInParentRect) {

@@ -120,14 +120,6 @@ TEST_F(RoutineTest, InvokeByNameCancelRepeatAndZeroDelay) {
     EXPECT_EQ(rep, 4);
 }
 
-TEST_F(RoutineTest, StartOnInactiveObjectIsRefusedWithAnError) {
-    Runner* r = MakeRunner();
-    r->gameObject->SetActive(false);
-    Coroutine c = r->StartCoroutine(r->WaitThen(0.1, "x"));
-    EXPECT_FALSE(c);
-    EXPECT_TRUE(Logged("routine.inactive"));
-}
-
 TEST_F(RoutineTest, StopCoroutineFromInsideItselfIsSafe) {
     struct SelfStopper : Component {
         Coroutine self;

@@ -29,6 +29,18 @@ protected:
         return false;
     }
 
+    // A programmer error stops debug and sanitizer builds; a release build logs "assert" and goes on.
+    template <class Misuse>
+    void ExpectAssert(Misuse&& misuse, const std::string& pattern) {
+        if (Debug::assertsAbort()) {
+            GTEST_FLAG_SET(death_test_style, "threadsafe");
+            EXPECT_DEATH(misuse(), "\\.cpp:[0-9]+: .*" + pattern);  // where it failed, then the fix
+        } else {
+            misuse();
+            EXPECT_TRUE(Logged("assert"));
+        }
+    }
+
     Engine engine;
     std::vector<LogMessage> log;
 

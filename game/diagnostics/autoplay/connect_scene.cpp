@@ -4,8 +4,8 @@
 #include <map>
 
 #include "board/ball.h"
+#include "engine/core/affine2d.h"
 #include "engine/physics/circle_collider_2d.h"
-#include "engine/render/affine2d.h"
 #include "engine/render/line_renderer.h"
 #include "level/connect/ball_connect.h"
 #include "level/connect/connect_board.h"

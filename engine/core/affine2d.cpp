@@ -1,4 +1,4 @@
-#include "engine/render/affine2d.h"
+#include "engine/core/affine2d.h"
 
 #include <cmath>
 
@@ -50,6 +50,14 @@ Affine2D Affine2D::Of(const Transform& t) {
     Affine2D m = Local(t);
     for (const Transform* p = t.parent(); p; p = p->parent()) m = ParentTimes(*p, m);
     return m;
+}
+
+Vector3 Affine2D::InverseApply3(Vector3 p) const {
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {};
+    float x = p.x - tx, y = p.y - ty;
+    float z = sz != 0 ? (p.z - tz) / sz : 0;
+    return {(d * x - c * y) / det, (-b * x + a * y) / det, z};
 }
 
 float Affine2D::ScaleX() const { return std::sqrt(a * a + b * b); }

@@ -1,7 +1,7 @@
 #pragma once
-// A transform's world matrix in 2D (plus Z), computed straight from the hierarchy. The render
-// and physics passes need it for hundreds of objects a frame; skipping the trigonometry for
-// unrotated levels keeps that cheap.
+// A transform's world matrix in 2D (plus a Z scale and offset), computed straight from the
+// hierarchy. Transforms, hit tests and drawing all map points with it, hundreds of objects a
+// frame; skipping the trigonometry for unrotated levels keeps that cheap.
 #include "engine/core/math.h"
 
 namespace eng {
@@ -17,6 +17,9 @@ struct Affine2D {
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vector3 Apply3(Vector3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    Vector3 ApplyVector3(Vector3 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y, sz * v.z}; }
+    // A degenerate matrix maps everything to the origin rather than to infinities.
+    Vector3 InverseApply3(Vector3 p) const;
     float z() const { return tz; }
     // Length of the images of the unit axes, which is what scales a circle's radius.
     float ScaleX() const;
