@@ -126,7 +126,16 @@ private:
     void BreakChainBall(Ball* ball);
     void EmptyCell(Ball* ball);
     int CollectPearls();
-    void EndMove();
+    void DropAndRefill();
+
+    // What the end of a move does differs by what made the move.
+    struct MoveEnd {
+        bool refill;          // cells were emptied: water spreads, balls fall, new ones drop
+        bool putBoosterAway;  // a booster disarms itself; a chain leaves isUseItem alone
+    };
+    // Chains and boosters alike: the board settles, pearls on the bottom row are collected, the
+    // game flow has its say, a board without a chain is reshuffled and input comes back.
+    eng::Routine EndMove(MoveEnd end);
     // ---- end of linking and clearing ----
 
     // ---- Obstacles and boosters: ball_manager_obstacles.cpp, ball_manager_boosters.cpp ----
@@ -144,6 +153,5 @@ public:
 
 private:
     bool IsWaterCell(int row, int column) const;
-    void EndBoosterMove();
     // ---- end of obstacles and boosters ----
 };

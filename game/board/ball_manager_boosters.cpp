@@ -1,5 +1,5 @@
 // The three boosters on the board: firing the armed one, the bomb's block, the rocket's row and
-// column, and the end of a booster's move. Boosters spend no move.
+// column. Boosters spend no move.
 #include "board/ball_manager.h"
 #include "board/bomb.h"
 #include "board/rocket_item.h"
@@ -46,9 +46,11 @@ void BallManager::UseProp(Ball* ball) {
     const eng::Ref<Ball> target = ball;
     switch (gm->propType) {
         case Prop_Type::Change:
-            SpawnerRandomBall();  // also puts the booster away
+            SpawnerRandomBall();
             Sound("change");
             Spend(2);
+            // Nothing was cleared, so nothing falls; the new colours may still offer no chain.
+            StartCoroutine(EndMove({.refill = false, .putBoosterAway = true}));
             break;
         case Prop_Type::Rocket:
             if (pool)
@@ -90,19 +92,7 @@ eng::Routine BallManager::EliminateChooseBall() {
         EmptyCell(ball);
     }
     WaterCheck();
-    WaterGenerate();
-    MoveBall();
-    GenerateNewBall();
-    co_await eng::WaitForSeconds(SETTLE_TIME);
-    chooseList.clear();
-    if (CollectPearls() > 0) {
-        co_await eng::WaitForSeconds(PEARL_PAUSE);
-        MoveBall();
-        GenerateNewBall();
-        co_await eng::WaitForSeconds(SETTLE_TIME);
-    }
-    EndBoosterMove();
-    if (GameManager* gm = GameManager::Instance()) gm->CheckWin();
+    co_await EndMove({.refill = true, .putBoosterAway = true});
 }
 
 void BallManager::RocketEliminate(Ball* ball) {
@@ -118,27 +108,7 @@ void BallManager::RocketEliminate(Ball* ball) {
 
 eng::Routine BallManager::RocketSpawner(eng::Ref<eng::GameObject> flying) {
     WaterCheck();
-    WaterGenerate();
-    MoveBall();
-    GenerateNewBall();
-    chooseList.clear();
-    co_await eng::WaitForSeconds(SETTLE_TIME);
-    if (CollectPearls() > 0) {
-        co_await eng::WaitForSeconds(PEARL_PAUSE);
-        MoveBall();
-        GenerateNewBall();
-        co_await eng::WaitForSeconds(SETTLE_TIME);
-    }
-    EndBoosterMove();
+    co_await EndMove({.refill = true, .putBoosterAway = true});
+    // The landed arms stay at the board's edges while the refill drops past them.
     if (eng::GameObject* rocketObj = flying.get()) eng::Destroy(rocketObj);
-}
-
-void BallManager::EndBoosterMove() {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    gm->canChooseBall = true;
-    gm->isUseItem = false;
-    gm->CheckWin();
-    gm->CheckMove();
-    if (!gm->isGameOver) ReshuffleUntilChain();
 }

@@ -166,29 +166,19 @@ eng::Routine BallManager::EliminateBallOrderly() {
             StartCoroutine(GenerateStarItem(stars, lastPos));
         co_await eng::WaitForSeconds(SETTLE_TIME);
     }
+    // Emptied before the refill: pooled balls come back as new ones, and the rocket spares listed balls.
     chooseList.clear();
     lastChooseBall = nullptr;
     if (RocketOf(rocket)) {
-        MoveBall();
-        GenerateNewBall();
+        DropAndRefill();
         co_await eng::WaitForSeconds(SETTLE_TIME);
-        // The rocket's own routine finishes the move; one gone meanwhile leaves it to us.
+        // The rocket's flight ends the move as a booster's would; one gone meanwhile leaves it to us.
         if (RocketItem* item = RocketOf(rocket)) {
             item->StartCoroutine(item->ShootRocket());
             co_return;
         }
     }
-    WaterGenerate();
-    MoveBall();
-    GenerateNewBall();
-    co_await eng::WaitForSeconds(SETTLE_TIME);
-    if (CollectPearls() > 0) {
-        co_await eng::WaitForSeconds(PEARL_PAUSE);
-        MoveBall();
-        GenerateNewBall();
-        co_await eng::WaitForSeconds(SETTLE_TIME);
-    }
-    EndMove();
+    co_await EndMove({.refill = true, .putBoosterAway = false});
 }
 
 void BallManager::RectangleEliminate() {
@@ -257,10 +247,28 @@ int BallManager::CollectPearls() {
     return collected;
 }
 
-void BallManager::EndMove() {
+void BallManager::DropAndRefill() {
+    MoveBall();
+    GenerateNewBall();
+}
+
+eng::Routine BallManager::EndMove(MoveEnd end) {
+    chooseList.clear();
+    lastChooseBall = nullptr;
+    if (end.refill) {
+        WaterGenerate();
+        DropAndRefill();
+        co_await eng::WaitForSeconds(SETTLE_TIME);
+        if (CollectPearls() > 0) {
+            co_await eng::WaitForSeconds(PEARL_PAUSE);
+            DropAndRefill();
+            co_await eng::WaitForSeconds(SETTLE_TIME);
+        }
+    }
     GameManager* gm = GameManager::Instance();
-    if (!gm) return;
+    if (!gm) co_return;
     gm->canChooseBall = true;
+    if (end.putBoosterAway) gm->isUseItem = false;
     gm->CheckWin();
     gm->CheckMove();
     if (!gm->isGameOver) ReshuffleUntilChain();

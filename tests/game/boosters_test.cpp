@@ -214,6 +214,19 @@ TEST_P(BoosterReshuffleTest, ABoosterThatLeavesNoChainIsFollowedByAReshuffle) {
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterReshuffleTest, ::testing::Values(Prop_Type::Bomb, Prop_Type::Rocket));
 
+TEST_F(BoosterTest, AColourChangeThatLeavesNoChainIsFollowedByAReshuffle) {
+    // Four balls in five colours seldom hold three of one, so most recolourings leave no chain.
+    PlayBoard(2, 2);
+    user().propChange = 4;
+    for (int change = 1; change <= 4; ++change) {
+        Fire(Prop_Type::Change, {1, 1});
+        EXPECT_TRUE(board->CheckBallDFS()) << "after change " << change;
+        EXPECT_TRUE(gm->canChooseBall);
+        EXPECT_FALSE(gm->isUseItem);
+    }
+    EXPECT_EQ(Played("change"), 4);
+}
+
 TEST_F(BoosterTest, TheTenthStarPlaysTheLastComboSound) {
     PlayBoard(6, 6);
     gm->starNum = 9;
