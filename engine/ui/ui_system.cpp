@@ -45,9 +45,31 @@ void UISystem::UpdateCanvases() {
     LayoutRebuilder::RebuildControlled();
 }
 
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.xMin() <= b.xMax() && b.xMin() <= a.xMax() && a.yMin() <= b.yMax() && b.yMin() <= a.yMax();
+}
+
+// Whether a graphic can show: its box, grown by its own size on each side for text running over
+// it, meets the screen and its mask. Pages off screen and rows scrolled out of a list are skipped.
+bool MayShow(const Graphic& g, const UIDrawContext& ctx, const Rect& screen) {
+    const RectTransform* rt = g.gameObject->rectTransform();
+    if (!rt) return true;
+    Rect b = ctx.ScreenBounds(*rt);
+    Rect grown{b.x - b.width, b.y - b.height, 3 * b.width, 3 * b.height};
+    return Overlap(grown, screen) && (!ctx.clipping || Overlap(grown, ctx.clip));
+}
+
+}  // namespace
+
 void UISystem::AppendUI(DrawList& list) const {
+    Vector2 size = Engine::Get().screenSize;
+    Rect screen{0, 0, size.x, size.y};
     for (Canvas* c : RootCanvases())
-        CanvasWalker::Walk(*c, [&list](const Graphic& g, const UIDrawContext& ctx) { g.Append(list, ctx); });
+        CanvasWalker::Walk(*c, [&list, &screen](const Graphic& g, const UIDrawContext& ctx) {
+            if (MayShow(g, ctx, screen)) g.Append(list, ctx);
+        });
 }
 
 GameObject* UISystem::Raycast(Vector2 screen) const {
