@@ -10,3 +10,8 @@ cmake --build build-test -j"$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+# ctest runs each case in a process of its own; run each binary whole too, so a test that leans
+# on what another left behind fails here.
+for binary in build-test/tests/game/game_tests build-test/tests/engine_tests; do
+  "$binary" --gtest_brief=1
+done

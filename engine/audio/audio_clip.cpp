@@ -158,4 +158,9 @@ void AudioClip::ClearCache() {
     C().clips.clear();
 }
 
+void AudioClip::ForgetMissing() {
+    std::lock_guard lock(C().mutex);
+    std::erase_if(C().clips, [](const auto& entry) { return !entry.second; });
+}
+
 }  // namespace eng

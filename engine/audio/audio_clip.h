@@ -25,6 +25,8 @@ public:
     // 16-bit PCM WAV bytes; null when the bytes are not a well-formed file.
     static std::shared_ptr<AudioClip> FromWav(std::string_view bytes, std::string name);
     static void ClearCache();
+    // Forgets the paths found missing, so they are loaded and reported again; decoded clips stay.
+    static void ForgetMissing();
 };
 
 }  // namespace eng

@@ -5,6 +5,12 @@ void CallbackQueue::Add(Callback callback) {
     callbackQueue.push_back(std::move(callback));
 }
 
+void CallbackQueue::Reset() {
+    std::lock_guard lock(lockObject);
+    callbackQueue.clear();
+    executedCallbacks.clear();
+}
+
 void CallbackQueue::Drain() {
     {
         std::lock_guard lock(lockObject);

@@ -13,6 +13,8 @@ public:
     void Add(Callback callback);
     // Main thread only. Callbacks queued while these run wait for the next call.
     void Drain();
+    // Drops what is queued, unrun.
+    void Reset();
 
 private:
     std::mutex lockObject;

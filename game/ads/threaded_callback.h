@@ -11,6 +11,8 @@ public:
     static void AddCallback(Callback callback) { queue.Add(std::move(callback)); }
     // Main thread only. Callbacks queued while these run wait for the next call.
     static void ImplementRewardCallBack() { queue.Drain(); }
+    // Drops what is queued, unrun: callbacks of a finished run must not reach the next one.
+    static void Reset() { queue.Reset(); }
 
 private:
     static inline CallbackQueue queue;

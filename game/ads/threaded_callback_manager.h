@@ -14,6 +14,11 @@ public:
     void Update() override;
     // Any thread.
     static void AddCallback(Callback callback) { queue.Add(std::move(callback)); }
+    // Forgets the manager and drops what is queued, unrun.
+    static void Reset() {
+        instance = nullptr;
+        queue.Reset();
+    }
 
 private:
     static inline CallbackQueue queue;

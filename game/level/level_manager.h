@@ -13,6 +13,8 @@ public:
 
     // Created on first use, then kept for the whole run.
     static LevelManager* Instance();
+    // Forgets the catalogue, so the next Instance() starts from the profile again.
+    static void Reset() { instance.reset(); }
 
     Level currentlevelData;
 

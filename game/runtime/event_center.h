@@ -1,6 +1,7 @@
 #pragma once
 // String-keyed event bus of a scene: listeners without argument or with one typed argument.
 // One name carries one form; using the other form on a known name is logged and changes nothing.
+// Engine objects may be destroyed without unregistering (see event_info.h); plain objects may not.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,11 +16,11 @@ public:
 
     template <class C>
     void AddEventListener(const std::string& name, C* target, void (C::*op)()) {
-        AddListener<>(name, {CallbackKey::Of(target, op), [target, op] { (target->*op)(); }});
+        AddListener<>(name, Listener<>::Of(target, op));
     }
     template <class T, class C>
     void AddEventListener(const std::string& name, C* target, void (C::*op)(T)) {
-        AddListener<T>(name, {CallbackKey::Of(target, op), [target, op](T v) { (target->*op)(v); }});
+        AddListener<T>(name, Listener<T>::Of(target, op));
     }
     template <class C>
     void RemoveEventListener(const std::string& name, C* target, void (C::*op)()) {

@@ -18,3 +18,10 @@ void SkipSplashScreen::Wait() {
     std::lock_guard lock(gTaskMutex);
     if (gTask.valid()) gTask.wait();
 }
+
+void SkipSplashScreen::Reset() {
+    std::lock_guard lock(gTaskMutex);
+    if (gTask.valid()) gTask.wait();
+    gTask = {};
+    stopped_ = false;
+}

@@ -10,6 +10,8 @@ public:
     // Waits for the task started by Skip (no wait when none runs).
     static void Wait();
     static bool stopped() { return stopped_.load(); }
+    // Waits for the task, then forgets it and the stop.
+    static void Reset();
 
 private:
     static inline std::atomic<bool> stopped_{false};

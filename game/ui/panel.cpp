@@ -11,13 +11,32 @@ std::vector<Panel*>& Registry() {
     static std::vector<Panel*> panels;
     return panels;
 }
+long& ShowCount() {
+    static long count = 0;
+    return count;
+}
 }  // namespace
 
 Panel::Panel() { Registry().push_back(this); }
 Panel::~Panel() { std::erase(Registry(), this); }
 const std::vector<Panel*>& Panel::Live() { return Registry(); }
 
+void Panel::Reset() {
+    Registry().clear();
+    ShowCount() = 0;
+}
+
+Panel* Panel::Topmost() {
+    Panel* top = nullptr;
+    for (Panel* p : Registry())
+        if (p->isShown() && (!top || p->shownAt_ > top->shownAt_)) top = p;
+    return top;
+}
+
+void Panel::MarkShown() { shownAt_ = ++ShowCount(); }
+
 void Panel::Show() {
+    MarkShown();
     gameObject->SetActive(true);
     if (frame) Ami::PanelAmp(frame.get(), dua);
 }
@@ -27,6 +46,7 @@ void Panel::Hide() { gameObject->SetActive(false); }
 bool Panel::isShown() const { return gameObject->activeInHierarchy(); }
 
 void Panel::DropIn() {
+    MarkShown();
     gameObject->SetActive(true);
     Mask* mask = Mask::instance.get();
     if (mask) mask->Create();

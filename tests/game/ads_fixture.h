@@ -18,7 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "sdk/ads/ad_overlay.h"
 #include "sdk/ads/mediation_sdk.h"
 
@@ -54,18 +54,13 @@ public:
     }
 };
 
-class AdsTest : public eng::test::EngineTest {
+class AdsTest : public gametest::GameTest {
 protected:
     AdsTest() {
         dataDir = std::filesystem::temp_directory_path() /
                   ("linkhome-ads-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(dataDir);
         eng::Application::SetPersistentDataPath(dataDir.string());
-        eng::Prefs::Reset();
-        eng::Prefs::DeleteAll();
-        eng::AudioListener::pause = false;
-        BaseAdsManager::BANNER_ADS = 60;
-        BaseAdsManager::rewardType = BaseAdsManager::RewardType::Null;
         PelkAdsBase::_setting = std::make_unique<Pelk::AdsInfoSetting>();
         setting().bannerId = "banner-unit";
         setting().interstitialId = "inter-unit";
@@ -77,13 +72,8 @@ protected:
         sdk().options.adDuration = 5;
     }
     ~AdsTest() override {
-        sdk().FlushWorker();
-        ThreadedCallback::ImplementRewardCallBack();  // nothing queued here may outlive the test
-        ThreadedCallback::ImplementRewardCallBack();
-        AdAnalytics::Use(nullptr);
-        PelkAdsBase::_setting.reset();
-        eng::Prefs::Reset();
-        eng::Application::ResetSettings();
+        sdk().FlushWorker();       // no reward is still on its way when the engine goes
+        AdAnalytics::Use(nullptr);  // the sink is ours and goes before the engine's last reports
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

@@ -12,7 +12,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/system_info.h"
 #include "engine/temp_dir.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "sdk/analytics/network_probe.h"
 #include "sdk/session/tamr_sdk_init.h"
 
@@ -20,24 +20,14 @@ namespace analytics_test {
 
 using Json = nlohmann::ordered_json;
 
-class AnalyticsTest : public eng::test::EngineTest {
+class AnalyticsTest : public gametest::GameTest {
 protected:
     static constexpr int64_t kNow = 1741348805;  // 2025-03-07 12:00:05 UTC
 
     AnalyticsTest() {
         eng::Application::SetPersistentDataPath(dir.path());
-        eng::Prefs::Reset();
         eng::DateTime::SetNowProvider([this] { return eng::DateTime::FromUnixTimeSeconds(now); });
         analyticssdk::NetworkProbe::SetInterfaceCheck([] { return true; });
-        sessionsdk::TamrSDKInit::Reset();
-    }
-    ~AnalyticsTest() override {
-        sessionsdk::TamrSDKInit::Reset();
-        analyticssdk::NetworkProbe::SetInterfaceCheck(nullptr);
-        eng::SystemInfo::SetDeviceType(eng::DeviceType::Desktop);
-        eng::DateTime::SetNowProvider(nullptr);
-        eng::Prefs::Reset();
-        eng::Application::ResetSettings();
     }
 
     std::vector<Json> Lines(const std::string& name) const {

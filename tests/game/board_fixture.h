@@ -7,7 +7,7 @@
 #include "board/static_def.h"
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "level/level_manager.h"
 #include "runtime/pool_mgr.h"
 #include "runtime/res_mgr.h"
@@ -17,7 +17,7 @@ namespace board_test {
 
 constexpr int kEmpty = 9;  // a code that places nothing
 
-class BoardTest : public eng::test::EngineTest {
+class BoardTest : public gametest::GameTest {
 protected:
     BoardTest() {
         RegisterGameTemplates();

@@ -13,6 +13,7 @@
 #include "diagnostics/autoplay/connect_scene.h"
 #include "diagnostics/autoplay/route_check.h"
 #include "engine/core/debug.h"
+#include "scenes/game_statics.h"
 #include "level/connect/connect_board.h"
 
 namespace connecttest {
@@ -265,15 +266,10 @@ INSTANTIATE_TEST_SUITE_P(AllBoards, ConnectRoutedTest, ::testing::ValuesIn(Conne
 
 // ---- Whole attempts ----
 
-class ConnectAutoplayTest : public ::testing::TestWithParam<int> {
+// An attempt points process-wide settings at its folder; the reset keeps them from later tests.
+class ConnectAutoplayTest : private GameStatics, public ::testing::TestWithParam<int> {
 protected:
     ConnectAutoplayTest() { eng::Debug::SetEcho(false); }
-    ~ConnectAutoplayTest() override {
-        // An attempt points process-wide settings at its folder; later tests must not see it.
-        Global::Config::userdata.reset();
-        eng::Prefs::Reset();
-        eng::Application::ResetSettings();
-    }
     eng::test::TempDir home;
 };
 

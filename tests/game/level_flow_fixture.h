@@ -10,7 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "profile/user_data.h"
 #include "level/game_flow_builder.h"
 #include "level/game_manager.h"
@@ -24,22 +24,14 @@
 
 namespace flowtest {
 
-class LevelFlowTest : public eng::test::EngineTest {
+class LevelFlowTest : public gametest::GameTest {
 protected:
     LevelFlowTest() {
         eng::Application::SetPersistentDataPath(home.path());
-        eng::Prefs::Reset();
-        hapticsdk::HapticsPlugin::Reset();
         Global::Config::userdata = std::make_shared<UserData>();
         // The win pass asks for a star per move left; any object stands in for the star here.
         if (!eng::PrefabRegistry::Find("StarItem"))
             eng::PrefabRegistry::Register("StarItem", [] { return eng::GameObject::Create("StarItem"); });
-    }
-    ~LevelFlowTest() override {
-        Global::Config::userdata.reset();
-        eng::Prefs::Reset();
-        eng::Application::ResetSettings();
-        hapticsdk::HapticsPlugin::Reset();
     }
 
     UserData& user() { return *Global::Config::userdata; }

@@ -37,10 +37,6 @@ protected:
         auto* loader = eng::GameObject::Create("ScenesMgr");
         loader->AddComponent<ScenesMgr>();
     }
-    ~PanelsTest() override {
-        eng::DateTime::SetNowProvider(nullptr);
-        BaseAdsManager::INSTANCE = nullptr;
-    }
 
     // The ads manager outlives scene loads, so a test that loads scenes keeps its first one.
     ScriptedAds* Ads() {

@@ -8,13 +8,13 @@
 #include "engine/platform/application.h"
 #include "engine/platform/file_util.h"
 #include "engine/temp_dir.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "profile/user_data.h"
 
 namespace {
 
 // The daily drop writes the profile on every call; on a memory disk the many draws below stay quick.
-class ProfileRankTest : public eng::test::EngineTest {
+class ProfileRankTest : public gametest::GameTest {
 protected:
     ProfileRankTest() {
         std::string pattern = "/dev/shm/linkhome-rank-XXXXXX";
@@ -23,7 +23,6 @@ protected:
         eng::Random::InitState(11);
     }
     ~ProfileRankTest() override {
-        eng::Application::ResetSettings();
         std::error_code ec;
         if (!shm.empty()) std::filesystem::remove_all(shm, ec);
     }

@@ -7,7 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "profile/user_data.h"
 #include "runtime/audio_bgm_manager.h"
 #include "runtime/global.h"
@@ -15,11 +15,10 @@
 
 namespace {
 
-class SoundTest : public eng::test::EngineTest {
+class SoundTest : public gametest::GameTest {
 protected:
     SoundTest() {
         eng::Application::SetPersistentDataPath(home.path());
-        eng::Prefs::Reset();
         Global::Config::userdata = std::make_shared<UserData>();
         // "boot" holds the music; "Main" holds another copy of it and the sound manager.
         eng::SceneManager::Register("boot", [](eng::Scene&) { AddMusic(); });
@@ -27,11 +26,6 @@ protected:
             AddMusic();
             eng::GameObject::Create("Sound")->AddComponent<MusicMgr>();
         });
-    }
-    ~SoundTest() override {
-        Global::Config::userdata.reset();
-        eng::Prefs::Reset();
-        eng::Application::ResetSettings();
     }
     static void AddMusic() { eng::GameObject::Create("BGM")->AddComponent<AudioBGMManager>(); }
     void Boot() {

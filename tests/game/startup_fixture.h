@@ -12,7 +12,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "runtime/global.h"
 #include "sdk/social/social_sdk.h"
@@ -21,21 +21,11 @@
 
 namespace startuptest {
 
-class StartupTest : public eng::test::EngineTest {
+class StartupTest : public gametest::GameTest {
 protected:
     StartupTest() {
         eng::Application::SetPersistentDataPath(data.path());
-        eng::Prefs::Reset();
         PelkAdsBase::_setting = std::make_unique<Pelk::AdsInfoSetting>();
-        socialsdk::SocialSdk::Get().Reset();
-        Global::Config::userdata.reset();
-    }
-    ~StartupTest() override {
-        PelkAdsBase::_setting.reset();
-        eng::Prefs::Reset();
-        socialsdk::SocialSdk::Get().Reset();
-        Global::Config::userdata.reset();
-        eng::Application::ResetSettings();
     }
 
     Pelk::AdsInfoSetting& setting() { return *PelkAdsBase::_setting; }

@@ -14,7 +14,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/temp_dir.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "profile/user_data.h"
 #include "level/game_flow_builder.h"
 #include "level/game_manager.h"
@@ -31,23 +31,15 @@
 
 namespace tutorialtest {
 
-class TutorialTest : public eng::test::EngineTest {
+class TutorialTest : public gametest::GameTest {
 protected:
     TutorialTest() {
         eng::Application::SetPersistentDataPath(home.path());
-        eng::Prefs::Reset();
-        hapticsdk::HapticsPlugin::Reset();
         Global::Config::userdata = std::make_shared<UserData>();
         RegisterGameTemplates();
         eng::Random::InitState(7);
         if (!eng::PrefabRegistry::Find("StarItem"))
             eng::PrefabRegistry::Register("StarItem", [] { return eng::GameObject::Create("StarItem"); });
-    }
-    ~TutorialTest() override {
-        Global::Config::userdata.reset();
-        eng::Prefs::Reset();
-        eng::Application::ResetSettings();
-        hapticsdk::HapticsPlugin::Reset();
     }
 
     UserData& user() { return *Global::Config::userdata; }

@@ -6,6 +6,7 @@
 
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/engine.h"
+#include "scenes/game_statics.h"
 
 class DriverSession {
 public:
@@ -27,9 +28,8 @@ public:
     int hapticBaseline = 0;  // the plug-in's tap count at the last "state"
 
 private:
-    // Process-wide records outlive an engine; a new run must not inherit the last run's.
-    static void ResetProcessState(const std::string& dataDir, unsigned long long seed);
-
+    // Process-wide records outlive an engine; a run neither inherits the last run's nor leaves its own.
+    GameStatics statics_;
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<eng::HeadlessHost> host_;
 };

@@ -51,6 +51,8 @@ public:
     void AddRemoteConfigsUpdatedListener(std::function<void()> listener);
 
     void OnPreUpdate() override;
+    // Back to the state before Initialize, with no values or listeners.
+    void Reset() { *this = AnalyticsSdk(); }
 
 private:
     void Write(nlohmann::ordered_json event);
