@@ -4,6 +4,7 @@
 
 #include "board/static_def.h"
 #include "features/rank/rank_pop_up_builder.h"
+#include "features/settings/settings_builder.h"
 #include "engine/ui/layout_element.h"
 #include "level_ui/ball_show_item.h"
 #include "level_ui/battle_main.h"
@@ -142,28 +143,7 @@ void LevelPanelsBuilder::Settings(BattleMain* bm, Transform* root) {
     auto* p = rt->gameObject->AddComponent<SettingPanel_inside>();
     RectTransform* frame = K::FrameOf(rt);
     p->frame = frame;
-    const struct {
-        const char* icon;
-        const char* name;
-    } rows[] = {{"icon_music", "Music"}, {"icon_sound", "Sound"}, {"icon_haptic", "Vibration"}};
-    for (int i = 0; i < 3; ++i) {
-        float y = 180 - 150 * static_cast<float>(i);
-        RectTransform* row = K::Box("Item", frame, {0.5f, 0.5f}, {0, y}, {680, 130});
-        K::Picture(row, "panel_inner", true);
-        K::Picture(K::Box("Icon", row, {0, 0.5f}, {80, 0}, {96, 96}), rows[i].icon);
-        eng::Text* name = K::Label(K::Box("Name", row, {0, 0.5f}, {290, 0}, {280, 80}), rows[i].name, 48, K::kInk,
-                                   Color::clear());
-        name->alignment = eng::TextAnchor::MiddleLeft;
-        auto* item = row->gameObject->AddComponent<SettingPanelItem>();
-        item->index = i;
-        RectTransform* on = K::Box("On", row, {1, 0.5f}, {-110, 0}, {160, 80});
-        K::Picture(on, "toggle_on", false, true);
-        item->selectBtn = on->gameObject->AddComponent<eng::Button>();
-        RectTransform* off = K::Box("Off", row, {1, 0.5f}, {-110, 0}, {160, 80});
-        K::Picture(off, "toggle_off", false, true);
-        item->unSelectBtn = off->gameObject->AddComponent<eng::Button>();
-        p->itemList.push_back(item);
-    }
+    SettingsBuilder::SwitchRows(frame, 180, p->itemList);
     p->exitBtn = K::CaptionButton("Exit", frame, {0, -280}, {420, 140}, "btn_red", "Quit Level");
     p->closeBtn = K::CloseButton(frame);
     bm->settingPanelInside = p;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/date_time.h"
-#include "profile/user_data.h"
 
 bool Lives::Spend(UserData& user) {
     if (user.live <= 0) {
@@ -15,4 +14,7 @@ bool Lives::Spend(UserData& user) {
     return true;
 }
 
-void Lives::Grant(UserData& user, int count) { user.live = std::clamp(user.live + count, 0, std::max(MAX, user.live)); }
+void Lives::Grant(UserData& user, int count) {
+    if (count <= 0 || user.live >= MAX) return;  // a full set is left as it is
+    user.live = std::min(std::max(user.live, 0) + std::min(count, MAX), MAX);
+}

@@ -60,6 +60,8 @@ void SettingPanelItem::Switch(bool on, eng::Button* pressed) {
             Haptics::SetOn(on);
             user->isHapticOn = on;
             break;
-        default: break;
+        default: return;
     }
+    // Written at once: a switch must survive the game being left without closing the panel.
+    user->WriteData();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One settings switch (0 music, 1 sound effects, 2 vibration): the on button turns it off, the off
-// button turns it on, and the change takes effect at once. The profile is written by the panel.
+// button turns it on; the change takes effect and is written to the profile at once.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"

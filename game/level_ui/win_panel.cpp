@@ -13,7 +13,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "ui/ami.h"
-#include "home/temp_home.h"
+#include "home/main.h"
 #include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
@@ -152,7 +152,7 @@ void WinPanel::Reward(int factor) {
 
     if (ScenesMgr* loader = ScenesMgr::Instance())
         loader->LoadSceneAsyn("Main", [] {
-            if (TempHome* home = TempHome::Instance()) home->Show();
+            if (Main* home = Global::Object::main.get()) home->Show();
         });
 }
 

@@ -8,11 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "features/rank/rank_pop_up.h"
+#include "profile/user_data.h"
 #include "ui/panel.h"
 
 class WinPanel : public Panel {
 public:
-    static constexpr int PIGGY_CAP = 500;
+    static constexpr int PIGGY_CAP = UserData::PIGGY_CAP;
     static constexpr int PIGGY_FROM_LEVEL = 9;
     static constexpr float COIN_INTERVAL = 0.1f;
     static constexpr int PROP_GIFT = 3;

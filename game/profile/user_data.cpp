@@ -1,7 +1,10 @@
 #include "profile/user_data.h"
 
+#include <algorithm>
+
 #include "engine/platform/file_util.h"
 #include "profile/json_mgr.h"
+#include "profile/rank_bands.h"
 
 namespace {
 constexpr const char* kFileName = "UserData";
@@ -40,4 +43,16 @@ void UserData::OnLoaded() {
     };
     pad(isFirstEnterLevel, true);
     pad(hascrown, false);
+    ClampRanges();
+}
+
+void UserData::ClampRanges() {
+    curRoom = std::clamp(curRoom, 1, ROOM_COUNT);
+    maxRoom = ROOM_COUNT;  // rooms shipped later open for players who already have a profile
+    curLevel = std::max(curLevel, 1);
+    live = std::clamp(live, 0, LIVE_MAX);
+    piggyCoin = std::clamp(piggyCoin, 0, PIGGY_CAP);
+    rank = std::clamp(rank, RankBands::BEST, RankBands::WORST);
+    showRank = std::clamp(showRank, RankBands::BEST, RankBands::WORST);
+    shopPropCanGetNum = std::max(shopPropCanGetNum, 0);
 }

@@ -11,6 +11,9 @@ class UserData {
 public:
     // Level files repeat every 150 levels; the per-level flags are kept per slot.
     static constexpr int LEVEL_SLOTS = 150;
+    static constexpr int ROOM_COUNT = 4;  // rooms shipped
+    static constexpr int LIVE_MAX = 5;
+    static constexpr int PIGGY_CAP = 500;
 
     int coin = 1000;
     int live = 5;
@@ -23,7 +26,7 @@ public:
     int propRocket = 0;
     int propChange = 0;
     int maxLevel = LEVEL_SLOTS;
-    int maxRoom = 4;
+    int maxRoom = ROOM_COUNT;
     int rank = 100;
     int showRank = 100;
     std::string userName = "Player";
@@ -60,7 +63,8 @@ public:
     void UpRankNum();
     void InitRankNum();
 
-    // After a read: short flag arrays from an old or damaged file are padded with the defaults.
+    // After a read: short flag arrays from an old or damaged file are padded with the defaults, and
+    // numbers a damaged or edited file could hold are brought back into the ranges the game uses.
     void OnLoaded();
 
     template <class V>
@@ -95,4 +99,7 @@ public:
         v("isFirstEnterLevel", isFirstEnterLevel);
         v("hascrown", hascrown);
     }
+
+private:
+    void ClampRanges();
 };

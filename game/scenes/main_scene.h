@@ -1,6 +1,5 @@
 #pragma once
-// The home scene "Main" (build position 1), for now the temporary home: level, lives and coins
-// over the home picture and a play button.
+// The home scene "Main" (build position 1): the page strip, its bars and the home panels.
 #include "engine/core/scene.h"
 
 class MainScene {

@@ -4,14 +4,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/prefs.h"
-#include "home/temp_home.h"
+#include "home/main.h"
 #include "level/level_launcher.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
 
 void DevLevelStart::Update() {
     if (done_ || eng::SceneManager::GetActiveScene().name != "Main") return;
-    TempHome* home = TempHome::Instance();
+    Main* home = Global::Object::main.get();
     UserData* user = Global::Config::userdata.get();
     if (!home || !home->started() || !user) return;
     done_ = true;
@@ -21,7 +21,7 @@ void DevLevelStart::Update() {
 }
 
 void DevLevelStart::Install(int level) {
-    eng::Prefs::SetInt(TempHome::FIRST_ENTER_KEY, 1);
+    eng::Prefs::SetInt(Main::FIRST_ENTER_KEY, 1);
     auto* go = eng::GameObject::Create("DevLevelStart");
     eng::DontDestroyOnLoad(go);
     go->AddComponent<DevLevelStart>()->level = level;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -14,28 +15,26 @@
 #include "diagnostics/driver/driver.h"
 #include "engine/core/debug.h"
 #include "engine/platform/application.h"
+#include "engine/platform/date_time.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/temp_dir.h"
+#include "engine/ui/rect_transform_utility.h"
 #include "level/level_launcher.h"
+#include "level_ui/static_ui_inside.h"
 #include "profile/user_data.h"
+#include "scenes/game_statics.h"
 #include "runtime/global.h"
 
 using nlohmann::json;
 
 namespace {
 
-class DriverTest : public ::testing::Test {
+// A run points process-wide settings at this test's folder; the reset keeps them from later tests.
+class DriverTest : private GameStatics, public ::testing::Test {
 protected:
     DriverTest() { eng::Debug::SetEcho(false); }
-    ~DriverTest() override {
-        // A run points process-wide settings at this test's folder; later tests must not see it.
-        driver_.reset();
-        Global::Config::userdata.reset();
-        eng::Prefs::Reset();
-        eng::Application::ResetSettings();
-    }
 
     json SendLine(const std::string& line) {
         std::string answer = driver.HandleLine(line);
@@ -48,14 +47,34 @@ protected:
         EXPECT_EQ(answer["ok"], true) << command.dump() << " -> " << answer.dump();
         return answer;
     }
-    void NewRun(unsigned seed = 11) { Ok({{"cmd", "new"}, {"data_dir", home.path()}, {"seed", seed}}); }
-    json StartLevel(int level) {
-        NewRun();
+    void NewRun(const eng::test::TempDir& dir) { Ok({{"cmd", "new"}, {"data_dir", dir.path()}, {"seed", 11}}); }
+    void NewRun() { NewRun(home); }
+    json StartLevel(int level) { return StartLevel(level, home); }
+    json StartLevel(int level, const eng::test::TempDir& dir) {
+        NewRun(dir);
         json answer = Ok({{"cmd", "play"}, {"level", level}});
         Ok({{"cmd", "step"}, {"seconds", 3}});  // the balls drop in and settle
         return answer;
     }
     json State() { return Ok({{"cmd", "state"}}); }
+    json Clock(json fields) {
+        fields["cmd"] = "clock";
+        return Ok(fields)["now"];
+    }
+    // The home scene after the boot, with the first-start rule (straight into level 1) passed.
+    json OpenHome() {
+        NewRun();
+        eng::Prefs::SetInt("isFirstEnter", 1);
+        Ok({{"cmd", "step"}, {"seconds", 12}});
+        json state = State();
+        EXPECT_EQ(state["scene"], "Main");
+        return state["home"];
+    }
+    // "mm:ss" as seconds.
+    static int Seconds(const json& text) {
+        std::string t = text.is_string() ? text.get<std::string>() : "";
+        return t.size() == 5 ? std::stoi(t.substr(0, 2)) * 60 + std::stoi(t.substr(3)) : -1;
+    }
 
     // Three cells of one colour in a chain (diagonal steps count), or none.
     static std::optional<json> FindChain(const json& board) {
@@ -79,10 +98,12 @@ protected:
 };
 
 TEST_F(DriverTest, EveryCommandButNewNeedsARun) {
-    for (const char* cmd : {"step", "play", "press", "move", "release", "drag", "tap", "key", "state", "screenshot"}) {
+    for (const char* cmd : {"step", "play", "press", "move", "release", "drag", "tap", "key", "state", "screenshot",
+                            "swipe", "clock"}) {
         SCOPED_TRACE(cmd);
         json answer = Send({{"cmd", cmd}, {"seconds", 1}, {"level", 2}, {"cell", {0, 0}}, {"cells", {{0, 0}}},
-                            {"object", "x"}, {"key", "Escape"}, {"file", home / "x.png"}});
+                            {"object", "x"}, {"key", "Escape"}, {"file", home / "x.png"}, {"from", {10, 10}},
+                            {"by", {5, 0}}, {"advance", 1}});
         EXPECT_EQ(answer["ok"], false);
         EXPECT_NE(answer["error"].get<std::string>().find("no game is running"), std::string::npos);
     }
@@ -138,6 +159,29 @@ TEST_F(DriverTest, BadCommandsGetAClearErrorAndChangeNothing) {
         {R"({"cmd":"new","data_dir":"a\u0000b"})", "NUL"},
         {R"({"cmd":"new","data_dir":"/tmp","seed":-1})", "non-negative"},
         {R"({"cmd":"new","data_dir":"/tmp","seed":1.5})", "non-negative"},
+        {R"({"cmd":"press","screen":[1081,0]})", "[1081, 0] is off the 1080x1920 screen"},
+        {R"({"cmd":"press","screen":[0,-0.5]})", "off the"},
+        {R"({"cmd":"move","screen":[1,2],"world":[0,0]})", "exactly one"},
+        {R"({"cmd":"press","screen":[1]})", "[x, y]"},
+        {R"({"cmd":"swipe","by":[1,0]})", "missing field \"from\""},
+        {R"({"cmd":"swipe","from":[10,10]})", "missing field \"by\""},
+        {R"({"cmd":"swipe","from":[-1,10],"by":[5,0]})", "\"from\" [-1, 10] is off"},
+        {R"({"cmd":"swipe","from":[100,10],"by":[-101,0]})", "the end point [-1, 10] is off"},
+        {R"({"cmd":"swipe","from":[10,1900],"by":[0,21]})", "the end point"},
+        {R"({"cmd":"swipe","from":[10,10],"by":[5,"x"]})", "must be a number"},
+        {R"({"cmd":"swipe","from":[10,10],"by":[5,0],"frames":0})", "between 1 and 600"},
+        {R"({"cmd":"swipe","from":[10,10],"by":[5,0],"frames":601})", "between 1 and 600"},
+        {R"({"cmd":"clock"})", "exactly one of \"set\" and \"advance\""},
+        {R"({"cmd":"clock","set":"03/07/2025 14:05:09","advance":1})", "exactly one"},
+        {R"({"cmd":"clock","advance":-1})", "between 0 and"},
+        {R"({"cmd":"clock","advance":1e12})", "between 0 and"},
+        {R"({"cmd":"clock","advance":"60"})", "must be a number"},
+        {R"({"cmd":"clock","set":5})", "must be a string"},
+        {R"({"cmd":"clock","set":"3/7/2025 14:05:09"})", "MM/dd/yyyy HH:mm:ss"},
+        {R"({"cmd":"clock","set":"2025-03-07 14:05:09"})", "MM/dd/yyyy HH:mm:ss"},
+        {R"({"cmd":"clock","set":"02/30/2025 00:00:00"})", "MM/dd/yyyy HH:mm:ss"},
+        {R"({"cmd":"clock","set":"03/07/2025"})", "MM/dd/yyyy HH:mm:ss"},
+        {R"({"cmd":"clock","set":"12/31/1969 23:59:59"})", "not be before 01/01/1970"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.substr(0, 80));
@@ -248,7 +292,8 @@ TEST_F(DriverTest, CellsAimAtTheirBalls) {
 TEST_F(DriverTest, SameSeedSameBoard) {
     StartLevel(2);
     json first = State()["board"];
-    StartLevel(2);
+    eng::test::TempDir other;  // the same folder again would skip the very first start's level 1
+    StartLevel(2, other);
     EXPECT_EQ(State()["board"], first);
 }
 
@@ -289,6 +334,88 @@ TEST_F(DriverTest, DraggingThreeOfAColourSpendsAMove) {
     state = State();
     EXPECT_EQ(state["player"]["currentMove"], moves - 1);
     EXPECT_FALSE(state["sounds"].empty());
+}
+
+// The set clock stands still but for advances and the frames stepped; "new" keeps it; a refused
+// clock command leaves it; the driver's end gives the process its system clock back.
+TEST_F(DriverTest, ClockIsSetAdvancedAndMovesWithSteppedTime) {
+    NewRun();
+    EXPECT_EQ(Clock({{"set", "03/07/2025 14:05:09"}}), "03/07/2025 14:05:09");
+    EXPECT_EQ(eng::DateTime::Now().ToString(), "03/07/2025 14:05:09");
+    Ok({{"cmd", "step"}, {"frames", 120}});
+    EXPECT_EQ(Clock({{"advance", 0}}), "03/07/2025 14:05:11");
+    EXPECT_EQ(Clock({{"advance", 86400 + 3600}}), "03/08/2025 15:05:11");
+    EXPECT_EQ(Clock({{"set", "01/01/2024 00:00:00"}}), "01/01/2024 00:00:00");  // backwards too
+    EXPECT_EQ(Send({{"cmd", "clock"}, {"set", "13/01/2024 00:00:00"}})["ok"], false);
+    Ok({{"cmd", "step"}, {"frames", 30}});
+    NewRun();
+    EXPECT_EQ(Clock({{"advance", 0.25}}), "01/01/2024 00:00:00");  // 0.75 s on: the half second stepped, kept
+    Ok({{"cmd", "step"}, {"frames", 15}});
+    EXPECT_EQ(Clock({{"advance", 0}}), "01/01/2024 00:00:01");
+
+    Clock({{"set", "12/31/9999 23:00:00"}});
+    json past = Send({{"cmd", "clock"}, {"advance", 3600}});
+    EXPECT_NE(past["error"].get<std::string>().find("would pass 12/31/9999 23:59:59"), std::string::npos) << past;
+    EXPECT_EQ(Clock({{"advance", 0}}), "12/31/9999 23:00:00");
+    driver_.reset();
+    EXPECT_LT(eng::DateTime::Now().Year(), 9999);
+}
+
+TEST_F(DriverTest, ScreenPointsPressUiButtons) {
+    StartLevel(2);
+    const StaticUI_Inside* hud = StaticUI_Inside::Current();
+    ASSERT_TRUE(hud && hud->settingBtn);
+    eng::Rect box = eng::RectTransformUtility::GetScreenRect(hud->settingBtn->gameObject->rectTransform());
+    json at = {box.x + box.width / 2, box.y + box.height / 2};
+    EXPECT_EQ(Ok({{"cmd", "press"}, {"screen", at}})["screen"], at);
+    EXPECT_EQ(Ok({{"cmd", "release"}, {"screen", at}, {"frames", 30}})["screen"], at);
+    json panels = State()["panels"];
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "SettingPanel_inside"), panels.end()) << panels;
+}
+
+TEST_F(DriverTest, HomeSectionShowsTheStripBarsAndHomePage) {
+    json home = OpenHome();
+    ASSERT_TRUE(home.is_object()) << home;
+    EXPECT_EQ(home["curIndex"], 2);
+    EXPECT_EQ(home["contantX"], -1080.0);
+    EXPECT_EQ(home["eventsLocked"], true);
+    EXPECT_EQ(home["CAN_LOAD_BTN"], true);
+    EXPECT_EQ(home["LOAD_FROM_GAME"], false);
+    EXPECT_EQ(home["liveCountText"], "5");
+    EXPECT_EQ(home["liveCountTime"], "Full");
+    EXPECT_EQ(home["coinCountText"], "1000");
+    EXPECT_EQ(home["curLevelTextl"], "Level 1");
+    EXPECT_EQ(home["questNotice"], false);
+
+    // A finger's swipe to the right turns the strip to the room list.
+    json swipe = Ok({{"cmd", "swipe"}, {"from", {300, 900}}, {"by", {400, 0}}, {"frames", 12}});
+    EXPECT_EQ(swipe["to"], json({700, 900}));
+    EXPECT_EQ(swipe["frames"], 14);
+    Ok({{"cmd", "step"}, {"seconds", 1}});
+    home = State()["home"];
+    EXPECT_EQ(home["curIndex"], 1);
+    EXPECT_EQ(home["contantX"], 0.0);
+
+    Ok({{"cmd", "play"}, {"level", 2}});
+    EXPECT_TRUE(State()["home"].is_null());
+}
+
+// Lives refill on the driver's clock: the timer runs down with the frames stepped (the system clock
+// would not keep pace with virtual time), and an advance of half an hour pays a life.
+TEST_F(DriverTest, LivesCountDownOnTheDriverClock) {
+    NewRun();
+    Clock({{"set", "03/07/2025 14:00:00"}});
+    ASSERT_TRUE(OpenHome().is_object());
+    ASSERT_TRUE(Global::Config::userdata);
+    Global::Config::userdata->live = 3;
+    Ok({{"cmd", "step"}, {"frames", 2}});
+    int left = Seconds(State()["home"]["liveCountTime"]);
+    ASSERT_GT(left, 5);
+    Ok({{"cmd", "step"}, {"seconds", 5}});
+    EXPECT_EQ(Seconds(State()["home"]["liveCountTime"]), left - 5);
+    Clock({{"advance", 1800}});
+    Ok({{"cmd", "step"}, {"frames", 2}});
+    EXPECT_EQ(State()["home"]["liveCountText"], "4");
 }
 
 }  // namespace

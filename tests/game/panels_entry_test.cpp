@@ -71,7 +71,7 @@ TEST_F(PanelsTest, SettingsThenQuitThenStayGivesTheBoardBack) {
     EXPECT_EQ(user().live, 5);
 }
 
-TEST_F(PanelsTest, SwitchesActAtOnceAndAreSavedOnClose) {
+TEST_F(PanelsTest, SwitchesActAndAreSavedAtOnce) {
     Enter(6, LinkLevel(20));
     hud->settingBtn->onClick.Invoke();
     auto& items = bm->settingPanelInside->itemList;
@@ -83,11 +83,10 @@ TEST_F(PanelsTest, SwitchesActAtOnceAndAreSavedOnClose) {
     EXPECT_TRUE(sound->unSelectBtn->gameObject->activeSelf());
     Click(items[2]->selectBtn.get());
     EXPECT_FALSE(Haptics::isOn());
-    EXPECT_TRUE(UserData::LoadData().isSoundsOn) << "not written before the panel closes";
-    Click(bm->settingPanelInside->closeBtn.get());
     UserData saved = UserData::LoadData();
-    EXPECT_FALSE(saved.isSoundsOn);
+    EXPECT_FALSE(saved.isSoundsOn) << "written as soon as it changes";
     EXPECT_FALSE(saved.isHapticOn);
+    Click(bm->settingPanelInside->closeBtn.get());
     hud->settingBtn->onClick.Invoke();
     EXPECT_TRUE(sound->unSelectBtn->gameObject->activeSelf());
     EXPECT_FALSE(sound->selectBtn->gameObject->activeSelf());

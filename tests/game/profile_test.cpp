@@ -8,7 +8,7 @@
 #include "engine/platform/date_time.h"
 #include "engine/platform/file_util.h"
 #include "engine/temp_dir.h"
-#include "engine/test_engine.h"
+#include "game_test_base.h"
 #include "profile/json_mgr.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
@@ -22,18 +22,12 @@ namespace fs = std::filesystem;
 
 const eng::DateTime kNow(2025, 3, 7, 14, 5, 9, 730, eng::DateTimeKind::Local);
 
-class ProfileTest : public eng::test::EngineTest {
+class ProfileTest : public gametest::GameTest {
 protected:
     ProfileTest() {
         eng::Application::SetPersistentDataPath(home.path());
         eng::Application::SetDataPath(shipped.path());
         eng::DateTime::SetNowProvider([] { return kNow; });
-        hapticsdk::HapticsPlugin::Reset();
-    }
-    ~ProfileTest() override {
-        eng::DateTime::SetNowProvider(nullptr);
-        eng::Application::ResetSettings();
-        hapticsdk::HapticsPlugin::Reset();
     }
     static void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
     std::string SavedText() const { return eng::FileUtil::ReadAll(UserData::SavePath()).value_or(""); }
@@ -172,6 +166,31 @@ TEST_F(ProfileTest, ShortFlagArraysArePaddedWithTheirDefault) {
     EXPECT_TRUE(data.isFirstEnterLevel[UserData::FlagIndex(300)]);
     EXPECT_TRUE(data.hascrown[0]);
     EXPECT_FALSE(data.hascrown[UserData::FlagIndex(300)]);
+}
+
+TEST_F(ProfileTest, NumbersOutOfTheirRangesAreRepairedOnLoad) {
+    struct Case {
+        const char* key;
+        int saved;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"curRoom", 0, 1}, {"curRoom", 9, UserData::ROOM_COUNT}, {"curRoom", 3, 3},
+        // Rooms shipped since the profile was written open for its player.
+        {"maxRoom", 2, UserData::ROOM_COUNT},
+        {"curLevel", 0, 1}, {"curLevel", -40, 1}, {"curLevel", 420, 420},
+        {"live", -1, 0}, {"live", 6, 5}, {"live", 2, 2},
+        {"piggyCoin", -5, 0}, {"piggyCoin", 501, 500}, {"piggyCoin", 500, 500},
+        {"rank", 0, 1}, {"rank", 250, 100}, {"rank", 37, 37},
+        {"showRank", -3, 1}, {"showRank", 101, 100},
+        {"shopPropCanGetNum", -1, 0}, {"shopPropCanGetNum", 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.saved));
+        SaveEdited({{c.key, c.saved}});
+        nlohmann::json loaded = nlohmann::json::parse(eng::JsonMapper::ToJson(UserData::LoadData()));
+        EXPECT_EQ(loaded[c.key], c.loaded);
+    }
 }
 
 TEST_F(ProfileTest, UnusableFileIsKeptAsideAndDefaultsLoad) {

@@ -1,4 +1,6 @@
 // The leaderboard list: names, the climb and its length, the daily drop and the countdown.
+#include <memory>
+
 #include "engine/core/random.h"
 #include "engine/platform/prefs.h"
 #include "features/rank/rank_pop_up.h"
@@ -90,11 +92,31 @@ TEST_F(RankTest, TheDailyDropComesOncePerDay) {
     (void)pop;
 }
 
-TEST_F(RankTest, CountdownRunsToMidnight) {
-    eng::DateTime::SetNowProvider([] { return eng::DateTime(2024, 3, 5, 23, 59, 30, 0, eng::DateTimeKind::Local); });
+TEST_F(RankTest, CountdownRunsToTheComingMidnightAndRollsOnPastIt) {
+    auto clock = std::make_shared<eng::DateTime>(2024, 3, 5, 23, 59, 30, 0, eng::DateTimeKind::Local);
+    eng::DateTime::SetNowProvider([clock] { return *clock; });
     RankPopUp* pop = Build();
     Step(2);
     EXPECT_EQ(pop->txtTime->text, "00:00:30");
+    *clock = eng::DateTime(2024, 3, 6, 0, 0, 10, 0, eng::DateTimeKind::Local);
+    Step(2);
+    EXPECT_EQ(pop->txtTime->text, "23:59:50") << "counts to the next midnight, not up from the last";
+}
+
+// The win panel opens the same list on the player's climb; only the home's list drops the player.
+TEST_F(RankTest, TheWinPanelsListClimbsWithoutADailyDrop) {
+    StartLevel(6, LinkLevel(0));
+    user().userName = "Me1";
+    user().rank = user().showRank = 60;
+    gm->DelaySuccess();
+    const int from = user().rank, to = user().showRank;
+    RankPopUp* pop = bm->winPanel->rankPopUp.get();
+    ASSERT_TRUE(bm->winPanel->isShown());
+    StepSeconds(pop->startScrollerDua + 2 * pop->containerAmpDua + pop->scrollerDua + 0.3);
+    EXPECT_EQ(pop->oldRankPosition, from);
+    EXPECT_EQ(pop->RowOf(to)->name->text, "Me1");
+    EXPECT_EQ(user().rank, from);
+    EXPECT_EQ(eng::Prefs::GetString("loginTime"), "");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/platform/file_util.h"
-#include "home/temp_home.h"
+#include "home/home_panel.h"
+#include "home/lack_lives_panel.h"
+#include "home/main.h"
+#include "home/static_ui.h"
 #include "profile/user_data.h"
 #include "level/level_manager.h"
 #include "scenes/boot_scene.h"
@@ -71,18 +74,21 @@ TEST_F(HomeTest, TheHomeShowsTheProfileAndPlayNeedsALife) {
     eng::Prefs::SetInt("isFirstEnter", 1);
     SaveProfile(7, 0);
     OpenHome();
-    TempHome* home = TempHome::Instance();
-    ASSERT_TRUE(home);
-    EXPECT_EQ(home->levelText->text, "Level 7");
-    EXPECT_EQ(home->liveText->text, "0");
-    EXPECT_EQ(home->coinText->text, "1000");
-    Tap(home->playBtn->gameObject->rectTransform());
+    Main* main = Global::Object::main.get();
+    ASSERT_TRUE(main && main->homePanel && main->staticUI);
+    HomePanel* home = main->homePanel.get();
+    EXPECT_EQ(home->curLevelTextl->text, "Level 7");
+    EXPECT_EQ(main->staticUI->liveCountText->text, "0");
+    EXPECT_EQ(main->staticUI->coinCountText->text, "1000");
+    Tap(home->enterLevelBtn->gameObject->rectTransform());
     host.StepSeconds(1.5);
     EXPECT_EQ(sceneName(), "Main");
-    EXPECT_TRUE(home->noLivesTip->activeSelf());
+    ASSERT_TRUE(main->lackLivesPanel);
+    EXPECT_TRUE(main->lackLivesPanel->isShown());
+    main->lackLivesPanel->Hide();
 
     Global::Config::userdata->live = 1;
-    Tap(home->playBtn->gameObject->rectTransform());
+    Tap(home->enterLevelBtn->gameObject->rectTransform());
     host.StepSeconds(1.5);
     EXPECT_EQ(sceneName(), "SampleScene");
     EXPECT_EQ(LevelManager::Instance()->currentlevelData.levelDiff, LevelManager::ReadLevel(7).levelDiff);
@@ -98,8 +104,8 @@ TEST_F(HomeTest, TheRealBootReachesTheHomeAfterTheBarAndKeepsItsRunObjects) {
     EXPECT_EQ(sceneName(), "boot");
     host.StepSeconds(0.4);
     EXPECT_EQ(sceneName(), "Main");
-    ASSERT_TRUE(TempHome::Instance());
-    EXPECT_EQ(TempHome::Instance()->levelText->text, "Level 1");
+    ASSERT_TRUE(Global::Object::main && Global::Object::main->homePanel);
+    EXPECT_EQ(Global::Object::main->homePanel->curLevelTextl->text, "Level 1");
     EXPECT_FALSE(LoadingPanel::IsShowing());
     std::vector<std::string> kept;
     for (eng::GameObject* root : engine.RootObjects(&engine.persistentScene())) kept.push_back(root->name);

@@ -26,6 +26,7 @@ Driver::Driver() {
 
 Driver::~Driver() {
     eng::Debug::RemoveListener(logListener_);
+    clock_.Follow(nullptr);  // the engine's clock goes with the session
     session_.reset();
 }
 
@@ -34,7 +35,8 @@ Driver::Command Driver::Find(const std::string& name) {
         {"new", &Driver::New},         {"step", &Driver::Step},       {"play", &Driver::Play},
         {"key", &Driver::Key},         {"press", &Driver::Press},     {"move", &Driver::Move},
         {"release", &Driver::Release}, {"drag", &Driver::Drag},       {"tap", &Driver::Tap},
-        {"state", &Driver::State},     {"screenshot", &Driver::Screenshot},
+        {"swipe", &Driver::Swipe},     {"clock", &Driver::WallClock}, {"state", &Driver::State},
+        {"screenshot", &Driver::Screenshot},
     };
     auto it = commands.find(name);
     return it == commands.end() ? nullptr : it->second;

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "diagnostics/driver/driver_clock.h"
 #include "diagnostics/driver/driver_session.h"
 #include "engine/core/math.h"
 
@@ -29,6 +30,8 @@ public:
     static constexpr size_t kMaxLineBytes = 1u << 20;
     static constexpr int kMaxJsonDepth = 32;
     static constexpr size_t kMaxLogEntries = 200;
+    static constexpr double kMaxClockAdvanceSeconds = 366 * 86400.0;
+    static constexpr int kMaxSwipeSteps = 600;
 
     Driver();
     ~Driver();
@@ -59,17 +62,24 @@ private:
     nlohmann::ordered_json Release(const DriverArgs& args);
     nlohmann::ordered_json Drag(const DriverArgs& args);
     nlohmann::ordered_json Tap(const DriverArgs& args);
+    nlohmann::ordered_json Swipe(const DriverArgs& args);
+    nlohmann::ordered_json WallClock(const DriverArgs& args);
     nlohmann::ordered_json State(const DriverArgs& args);
     nlohmann::ordered_json Screenshot(const DriverArgs& args);
 
-    // The screen point of a command's "cell" or "world" field.
+    // The screen point of a command's "cell", "world" or "screen" field.
     eng::Vector2 PointerTarget(const DriverArgs& args);
+    static bool HasPointerTarget(const DriverArgs& args);
+    // A field's [x, y] in screen pixels; a DriverError when it is off the screen.
+    eng::Vector2 ScreenPoint(const DriverArgs& args, const char* field);
+    eng::Vector2 OnScreen(eng::Vector2 at, const std::string& what);
     static int FramesAfter(const DriverArgs& args, int fallback);
     // Steps a frame at a time until done(); a DriverError naming `what` once maxSeconds pass.
     void WaitFor(const std::function<bool()>& done, double maxSeconds, const char* what);
     void OnLog(int type, const std::string& code, const std::string& text);
     nlohmann::ordered_json TakeLog();
 
+    DriverClock clock_;  // outlives the sessions: a set clock runs on across "new"
     std::unique_ptr<DriverSession> session_;
     Screenshotter screenshotter_;
     bool pressed_ = false;

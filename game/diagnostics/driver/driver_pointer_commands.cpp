@@ -28,12 +28,29 @@ eng::Vector2 ScreenCentre(const eng::GameObject& object) {
 
 }  // namespace
 
+bool Driver::HasPointerTarget(const DriverArgs& args) {
+    return args.Has("cell") || args.Has("world") || args.Has("screen");
+}
+
 eng::Vector2 Driver::PointerTarget(const DriverArgs& args) {
-    bool cell = args.Has("cell"), world = args.Has("world");
-    if (cell == world) throw DriverError("give exactly one of \"cell\" and \"world\"");
-    if (cell) return BoardLocator::WorldToScreen(BoardLocator::CellWorld(args.Cell("cell")));
+    int given = args.Has("cell") + args.Has("world") + args.Has("screen");
+    if (given != 1) throw DriverError("give exactly one of \"cell\", \"world\" and \"screen\"");
+    if (args.Has("screen")) return ScreenPoint(args, "screen");
+    if (args.Has("cell")) return BoardLocator::WorldToScreen(BoardLocator::CellWorld(args.Cell("cell")));
     auto [x, y] = args.World("world");
     return BoardLocator::WorldToScreen({x, y, 0});
+}
+
+eng::Vector2 Driver::ScreenPoint(const DriverArgs& args, const char* field) {
+    auto [x, y] = args.World(field);
+    return OnScreen({x, y}, fmt::format("\"{}\"", field));
+}
+
+eng::Vector2 Driver::OnScreen(eng::Vector2 at, const std::string& what) {
+    eng::Vector2 size = Session().engine().screenSize;
+    if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y)
+        throw DriverError(fmt::format("{} [{}, {}] is off the {}x{} screen", what, at.x, at.y, size.x, size.y));
+    return at;
 }
 
 json Driver::Press(const DriverArgs& args) {
@@ -60,7 +77,7 @@ json Driver::Release(const DriverArgs& args) {
     if (!pressed_) throw DriverError("release without a press");
     int frames = FramesAfter(args, 1);
     json answer = json::object();
-    if (args.Has("cell") || args.Has("world")) {
+    if (HasPointerTarget(args)) {
         eng::Vector2 at = PointerTarget(args);
         s.host().PointerUp(at);
         answer["screen"] = Point(at);
@@ -89,6 +106,25 @@ json Driver::Drag(const DriverArgs& args) {
     pressed_ = false;
     s.Step(between);
     return {{"cells", path.size()}};
+}
+
+json Driver::Swipe(const DriverArgs& args) {
+    DriverSession& s = Session();
+    eng::Vector2 from = ScreenPoint(args, "from");
+    auto [dx, dy] = args.World("by");
+    eng::Vector2 to = OnScreen({from.x + dx, from.y + dy}, "the end point");
+    int steps = static_cast<int>(args.OptionalInt("frames", 1, kMaxSwipeSteps).value_or(10));
+    s.host().PointerDown(from);
+    s.Step(1);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        s.host().PointerMove(i == steps ? to : eng::Vector2{from.x + dx * t, from.y + dy * t});
+        s.Step(1);
+    }
+    s.host().PointerUp(to);
+    pressed_ = false;
+    s.Step(1);
+    return {{"from", Point(from)}, {"to", Point(to)}, {"frames", steps + 2}};
 }
 
 json Driver::Tap(const DriverArgs& args) {

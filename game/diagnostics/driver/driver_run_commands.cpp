@@ -10,6 +10,7 @@
 #include "diagnostics/driver/driver_error.h"
 #include "diagnostics/driver/level_start.h"
 #include "engine/input/key_code.h"
+#include "engine/platform/date_time.h"
 #include "diagnostics/driver/state_sections.h"
 #include "level/level_manager.h"
 
@@ -30,15 +31,28 @@ std::optional<eng::KeyCode> ParseKey(std::string_view name) {
     return std::nullopt;
 }
 
+// Only the save files' own form: a time that prints back as the same text.
+eng::DateTime ParseClockText(const std::string& text) {
+    std::optional<eng::DateTime> parsed = eng::DateTime::TryParse(text);
+    if (!parsed || parsed->ToString() != text)
+        throw DriverError(fmt::format("\"set\" must be a date-time \"MM/dd/yyyy HH:mm:ss\", not \"{}\"", text));
+    eng::DateTime local(parsed->Ticks(), eng::DateTimeKind::Local);
+    if (local < DriverClock::kFirst)
+        throw DriverError(fmt::format("\"set\" must not be before {}", DriverClock::kFirst.ToString()));
+    return local;
+}
+
 }  // namespace
 
 json Driver::New(const DriverArgs& args) {
     std::string dataDir = args.Path("data_dir");
     unsigned long long seed = args.Has("seed") ? args.Seed("seed") : 0;
-    session_.reset();  // one engine at a time
+    clock_.Follow(nullptr);  // a set clock holds still between the runs
+    session_.reset();        // one engine at a time
     pressed_ = false;
     TakeLog();  // what the last run logged is not this run's
     session_ = std::make_unique<DriverSession>(dataDir, seed);
+    clock_.Follow(&session_->engine().clock);
     return {{"scene", driver_state::Scene(session_->engine())}, {"seed", seed}};
 }
 
@@ -64,6 +78,21 @@ json Driver::Play(const DriverArgs& args) {
             {"scene", driver_state::Scene(s.engine())},
             {"mode", driver_state::Mode()},
             {"seconds", s.time() - from}};
+}
+
+json Driver::WallClock(const DriverArgs& args) {
+    Session();
+    bool set = args.Has("set"), advance = args.Has("advance");
+    if (set == advance) throw DriverError("give exactly one of \"set\" and \"advance\"");
+    if (set) {
+        clock_.Set(ParseClockText(args.String("set")));
+    } else {
+        eng::TimeSpan by = eng::TimeSpan::FromSeconds(args.Number("advance", 0, kMaxClockAdvanceSeconds));
+        if (DriverClock::kLast - eng::DateTime::Now() < by)
+            throw DriverError(fmt::format("\"advance\" would pass {}", DriverClock::kLast.ToString()));
+        clock_.Advance(by);
+    }
+    return {{"now", eng::DateTime::Now().ToString()}};
 }
 
 json Driver::Key(const DriverArgs& args) {

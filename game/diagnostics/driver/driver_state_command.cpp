@@ -23,6 +23,7 @@ json Driver::State(const DriverArgs&) {
         {"profile", driver_state::Profile()},
         {"panels", driver_state::Panels(engine)},
         {"labels", driver_state::Labels()},
+        {"home", driver_state::Home()},
         {"sounds", driver_state::Sounds(engine)},
         {"haptics", driver_state::Haptics(s.hapticBaseline)},
         {"log", TakeLog()},

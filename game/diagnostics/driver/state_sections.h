@@ -20,6 +20,8 @@ nlohmann::ordered_json Game();
 nlohmann::ordered_json Profile();
 nlohmann::ordered_json Panels(eng::Engine& engine);
 nlohmann::ordered_json Labels();
+// The home scene's strip, bars and home page; null while no home scene is running.
+nlohmann::ordered_json Home();
 // Names played since the last call; the record is emptied.
 nlohmann::ordered_json Sounds(eng::Engine& engine);
 // Taps since the baseline, which moves up to now.

@@ -1,5 +1,8 @@
 #include "features/rank/rank_pop_up.h"
 
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/vertical_layout_group.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -28,7 +31,16 @@ void RankPopUp::Init() {
         row->Initialize(2, rank);
         allLeaders.push_back(row);
     }
+    SetListLayout(true);
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(Items.get());
+    // The rows never change after this, so the list is not laid out again every frame.
+    SetListLayout(false);
+}
+
+void RankPopUp::SetListLayout(bool on) {
+    if (!Items) return;
+    if (auto* group = Items->gameObject->GetComponent<eng::VerticalLayoutGroup>()) group->SetEnabled(on);
+    if (auto* fitter = Items->gameObject->GetComponent<eng::ContentSizeFitter>()) fitter->SetEnabled(on);
 }
 
 float RankPopUp::ScrollDuration(int oldRank, int newRank) {
@@ -83,11 +95,17 @@ void RankPopUp::SetScrollEnabled(bool on) {
     if (scrollView) scrollView->SetEnabled(on);
 }
 
+void RankPopUp::MarkTopThree(int rank) {
+    if (rank < 1 || static_cast<size_t>(rank) > topThree.size()) return;
+    if (RankItem* row = topThree[static_cast<size_t>(rank - 1)].get()) row->Initialize(1, rank);
+}
+
 void RankPopUp::ScrollerRank() {
+    MarkTopThree(newRankPosition);
     RankItem* oldRow = RowOf(oldRankPosition);
     RankItem* newRow = RowOf(newRankPosition);
     if (!oldRow || !newRow || !Items) {
-        SetScrollEnabled(true);  // no row to climb from or to: the list just stays as it is
+        SetScrollEnabled(true);  // the top three have fixed rows: nothing to climb along
         return;
     }
     eng::Vector3 p = Items->position();

@@ -53,5 +53,8 @@ private:
     // Moves Items vertically so that the row of `rank` stands level with the player row.
     float ItemsYFor(int rank) const;
     void EndClimb();
+    void SetListLayout(bool on);
+    // A player in the top three takes over that fixed row.
+    void MarkTopThree(int rank);
     void SetScrollEnabled(bool on);
 };

@@ -8,12 +8,20 @@
 #include "runtime/global.h"
 
 void RankRefresh::Start() {
-    nextTime = eng::DateTime::Today().AddDays(1);
     Tick();
-    if (!dailyDrop || AlreadyByToDay()) return;
+    dropPending = dailyDrop;
+    if (dropPending) TryDailyDrop();
+}
+
+void RankRefresh::TryDailyDrop() {
+    UserData* user = Global::Config::userdata.get();
+    // A home scene whose profile loads later in its first frame still gets the day's drop.
+    if (!user) return;
+    dropPending = false;
+    if (AlreadyByToDay()) return;
     eng::Prefs::SetString(lastLoginDay, eng::DateTime::Today().ToShortDateString());
     eng::Prefs::Save();
-    if (UserData* user = Global::Config::userdata.get()) user->InitRankNum();
+    user->InitRankNum();
 }
 
 bool RankRefresh::AlreadyByToDay() const {
@@ -27,13 +35,18 @@ int RankRefresh::GetDurationSeconds() const {
 
 void RankRefresh::Tick() {
     nowTime = eng::DateTime::Now();
+    // Always the coming midnight: past one the countdown starts on the next instead of counting up.
+    nextTime = nowTime.Date().AddDays(1);
     durationTime = GetDurationSeconds();
     hours = durationTime / 3600;
     minutes = durationTime % 3600 / 60;
     second = durationTime % 60;
 }
 
-void RankRefresh::Update() { Tick(); }
+void RankRefresh::Update() {
+    Tick();
+    if (dropPending) TryDailyDrop();
+}
 
 void RankRefresh::UpdateText(eng::Text* text) const {
     if (!text) return;

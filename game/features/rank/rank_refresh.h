@@ -1,7 +1,7 @@
 #pragma once
 // The leaderboard's daily clock: the first home-scene load of a calendar day lowers the player's
-// place once ("loginTime" holds the day it was last done), and the countdown runs to the next
-// midnight.
+// place once ("loginTime" holds the day it was last done), and the countdown runs to the coming
+// midnight, rolling on to the next one when it passes.
 #include <string>
 
 #include "engine/core/component.h"
@@ -29,4 +29,8 @@ public:
     // "hh:mm:ss", each at least two digits.
     void UpdateText(eng::Text* text) const;
     void Tick();
+
+private:
+    bool dropPending = false;
+    void TryDailyDrop();
 };

@@ -1,0 +1,115 @@
+#include "home/home_scene_builder.h"
+
+#include "engine/core/game_object.h"
+#include "features/rank/rank_panel.h"
+#include "features/rank/rank_panel_builder.h"
+#include "features/rank/rank_pop_up.h"
+#include "features/settings/settings_builder.h"
+#include "features/shop/shop.h"
+#include "home/home_bars_builder.h"
+#include "home/home_page_builder.h"
+#include "home/home_panel.h"
+#include "home/live_refresh.h"
+#include "home/lives_builder.h"
+#include "home/main.h"
+#include "home/main_ui.h"
+#include "home/page_swipe.h"
+#include "home/static_ui.h"
+#include "runtime/event_center.h"
+#include "runtime/music_mgr.h"
+#include "runtime/pool_mgr.h"
+#include "runtime/res_mgr.h"
+#include "ui/ami.h"
+#include "ui/ui_kit.h"
+
+using eng::Color;
+using eng::RectTransform;
+using eng::Transform;
+using K = UiKit;
+
+namespace {
+
+constexpr float kPageWidth = 1080;
+
+// A full-height page of the strip; page i sits at i·w − w/2 from the strip's centre.
+RectTransform* Page(const char* name, RectTransform* strip, int index) {
+    RectTransform* page = K::Box(name, strip, {0.5f, 0.5f}, {kPageWidth * (static_cast<float>(index) - 0.5f), 0},
+                                 {kPageWidth, 0});
+    page->anchorMin = {0.5f, 0};
+    page->anchorMax = {0.5f, 1};
+    return page;
+}
+
+void AddSwipe(RectTransform* page, int index) {
+    page->gameObject->AddComponent<PageSwipe>()->pageIndex = index;
+}
+
+// The leaderboard's list takes the drags over it: it scrolls vertically and swipes sideways.
+void ListSwipe(Main& main, int index) {
+    RankPopUp* list = main.rankPanel ? main.rankPanel->rankPopUp.get() : nullptr;
+    eng::ScrollRect* view = list ? list->scrollView.get() : nullptr;
+    if (!view) return;
+    auto* swipe = view->gameObject->AddComponent<PageSwipe>();
+    swipe->pageIndex = index;
+    swipe->scrollView = view;
+}
+
+// The pages of features still to come: a title over the room, and the swipe.
+void PlaceholderPage(RectTransform* strip, const char* name, int index, const char* title) {
+    RectTransform* page = Page(name, strip, index);
+    K::Shade(page, Color(0.1f, 0.05f, 0.2f, 0.35f));
+    RectTransform* card = K::Box("Card", page, {0.5f, 0.5f}, {0, 80}, {820, 420});
+    K::Picture(card, "panel_bg", true);
+    RectTransform* ribbon = K::Box("Ribbon", card, {0.5f, 1}, {0, 6}, {700, 170});
+    K::Picture(ribbon, "panel_ribbon", true);
+    K::Label(K::Box("Title", ribbon, {0.5f, 0.5f}, {0, 14}, {600, 110}), title, 64);
+    K::Label(K::Box("Soon", card, {0.5f, 0.5f}, {0, -40}, {700, 120}), "Coming soon", 60, K::kInk, Color::clear());
+    AddSwipe(page, index);
+}
+
+MainUI* Strip(RectTransform* canvas, Main& main) {
+    RectTransform* strip = K::Box("Pages", canvas, {0, 0.5f}, {0, 0}, {kPageWidth, 0});
+    strip->anchorMin = {0, 0};
+    strip->anchorMax = {0, 1};
+    auto* ui = canvas->gameObject->AddComponent<MainUI>();
+    ui->canvas = canvas;
+    ui->contant = strip;
+    PlaceholderPage(strip, "ShopPage", 0, "Shop");
+    PlaceholderPage(strip, "RoomsPage", 1, "Rooms");
+    RectTransform* home = Page("HomePage", strip, MainUI::HOME_PAGE);
+    main.homePanel = HomePageBuilder::Build(home);
+    AddSwipe(home, MainUI::HOME_PAGE);
+    RectTransform* rank = Page("RankPage", strip, MainUI::RANK_PAGE);
+    RankPanelBuilder::Build(rank, main);
+    AddSwipe(rank, MainUI::RANK_PAGE);
+    ListSwipe(main, MainUI::RANK_PAGE);
+    PlaceholderPage(strip, "EventsPage", MainUI::EVENTS_PAGE, "Events");
+    ui->homePanel = home;
+    ui->rankPanel = rank;
+    return ui;
+}
+
+void Screen(Main& main) {
+    RectTransform* canvas = K::Canvas("Canvas", nullptr, 0);
+    K::Stretched(K::Stretch("Background", canvas), "bg_home");
+    main.mainUI = Strip(canvas, main);
+    auto* bars = canvas->gameObject->AddComponent<StaticUI>();
+    HomeBarsBuilder::Build(canvas, *bars);
+    main.staticUI = bars;
+    LivesBuilder::Build(canvas, main);
+    SettingsBuilder::Build(canvas, main);
+}
+
+}  // namespace
+
+void HomeSceneBuilder::Build() {
+    auto* root = eng::GameObject::Create("HomeRoot");
+    root->AddComponent<PoolMgr>();
+    root->AddComponent<ResMgr>();
+    root->AddComponent<EventCenter>();
+    root->AddComponent<MusicMgr>();
+    root->AddComponent<Ami>();
+    root->AddComponent<Shop>();
+    root->AddComponent<LiveRefresh>();
+    Screen(*root->AddComponent<Main>());
+}

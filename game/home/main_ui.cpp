@@ -1,0 +1,103 @@
+#include "home/main_ui.h"
+
+#include "engine/tween/tween_shortcuts.h"
+#include "engine/tween/tweens.h"
+#include "features/rank/rank_panel.h"
+#include "features/rank/rank_pop_up.h"
+#include "home/home_panel.h"
+#include "home/main.h"
+#include "home/static_ui.h"
+#include "profile/user_data.h"
+#include "runtime/global.h"
+
+namespace {
+
+HomePanel* Home() {
+    Main* main = Global::Object::main.get();
+    return main ? main->homePanel.get() : nullptr;
+}
+
+StaticUI* Bars() {
+    Main* main = Global::Object::main.get();
+    return main ? main->staticUI.get() : nullptr;
+}
+
+void PlaceAt(eng::RectTransform* page, float x) {
+    if (page) page->anchoredPosition = {x, page->anchoredPosition.y};
+}
+
+}  // namespace
+
+void MainUI::Show() { Init(); }
+
+void MainUI::Init() {
+    float w = canvas ? canvas->rect().width : 0;
+    panelWidth = w > 0 ? w : 1080;
+    // Page i sits at i·w − w/2 from the strip's centre, which is in view at anchored x w − i·w.
+    PlaceAt(roomPanel.get(), panelWidth / 2);
+    PlaceAt(homePanel.get(), panelWidth / 2 + panelWidth);
+    PlaceAt(rankPanel.get(), panelWidth / 2 + 2 * panelWidth);
+    curIndex = HOME_PAGE;
+    if (contant) contant->anchoredPosition = {RestX(HOME_PAGE), contant->anchoredPosition.y};
+}
+
+void MainUI::Move(int index) {
+    if (index < 0 || index >= PAGE_COUNT) return;
+    curIndex = index;
+    SlideTo(index);
+    if (index == RANK_PAGE) EnterRankPanel();
+    // The shop's and the events page's entry actions join here with their pages.
+}
+
+void MainUI::SlideTo(int index) {
+    eng::RectTransform* strip = contant.get();
+    if (!strip) return;
+    eng::Tweens::Kill(strip);
+    eng::DOAnchorPosX(strip, RestX(index), moveDua);
+}
+
+void MainUI::RightMove(int index) {
+    int target = index + 1;
+    if (target >= PAGE_COUNT) return;
+    if (StaticUI* bars = Bars()) bars->ToggleOnClick(target);
+}
+
+void MainUI::LeftMove(int index) {
+    int target = index - 1;
+    if (target < 0) return;
+    if (StaticUI* bars = Bars()) bars->ToggleOnClick(target);
+}
+
+void MainUI::BackMove(int index) {
+    if (index >= 0 && index < PAGE_COUNT) SlideTo(index);
+}
+
+void MainUI::ShowRoom() {
+    RightMove(1);
+    HomePanel* home = Home();
+    if (home) home->HideUseAmi();
+    if (StaticUI* bars = Bars()) bars->HideUseAmi();
+    // Until rooms exist there is no room view to open beyond the home page itself.
+}
+
+void MainUI::BackRoom() {
+    if (StaticUI* bars = Bars()) bars->AppearUseAmi();
+    LeftMove(2);
+    if (HomePanel* home = Home()) {
+        if (home->backBtn) home->backBtn->gameObject->SetActive(false);
+        home->AppearUseAmi();
+    }
+    IsDisableView = false;
+}
+
+void MainUI::EnterRankPanel() {
+    Main* main = Global::Object::main.get();
+    UserData* user = Global::Config::userdata.get();
+    if (!main || !main->rankPanel || !user) return;
+    main->rankPanel->EnsureRows();
+    RankPopUp* list = main->rankPanel->rankPopUp.get();
+    if (!list) return;
+    list->Show(user->rank, user->showRank);
+    user->rank = user->showRank;
+    user->WriteData();
+}
