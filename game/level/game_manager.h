@@ -35,7 +35,7 @@ public:
     int starNum = 0;
     int useMoveIndex = 0;
     int collectblueBalls = 0;
-    int Make12Link = 0;
+    int Make12Link = 0;  // chains of 12 or more this attempt (a task counter)
     int triggerRocketsNum = 0;
 
     // Connect on level 1 of every 150 and on every fifth level.

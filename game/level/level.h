@@ -5,7 +5,7 @@
 struct Level {
     int levelID = 0;
     int rowNum = 0;
-    int columNum = 0;
+    int columNum = 0;  // column count
     int moveNum = 0;
     int redBallCount = -1;
     int greenBallCount = -1;
@@ -24,7 +24,7 @@ struct Level {
     std::vector<int> ballsList;
     std::vector<int> iceList;
     std::vector<int> waterList;
-    int levelDiff = 0;
+    int levelDiff = 0;  // difficulty: 0 normal, 1 hard, 2 super hard
     int redLine = 0;
     int greenLine = 0;
     int blueLine = 0;

@@ -22,7 +22,7 @@ public:
     eng::Ref<eng::SortingGroup> sortingGroup;
     std::vector<eng::Ref<Ball>> tutorialChooseBalls;
     eng::Ref<eng::Transform> tutorialHand;
-    bool IsTurorialOn = false;
+    bool IsTurorialOn = false;  // the tutorial is running ("Turorial" as saved names spell it)
 
     // The scene's tutorial is running.
     static bool IsOn();

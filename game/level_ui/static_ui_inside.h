@@ -40,11 +40,11 @@ public:
     // The UI always draws over the board, so the level background is a world sprite behind it.
     std::vector<std::string> backImages;
     eng::Ref<eng::SpriteRenderer> back;
-    eng::Ref<eng::Button> btnSikp;
+    eng::Ref<eng::Button> btnSikp;  // the level skip
     eng::Ref<eng::GameObject> DownUIs1;
     eng::Ref<eng::GameObject> DownUIs2;
     eng::Ref<eng::GameObject> tutorialPart;
-    eng::Ref<Gradien> leftJinDu;
+    eng::Ref<Gradien> leftJinDu;  // the side bars ("jindu": progress) that fill with the chain
     eng::Ref<Gradien> RightJinDu;
     bool isBuzzOn = false;
     float intervalTime = 0;

@@ -35,15 +35,15 @@ public:
     bool isHapticOn = true;
     bool isHintOn = true;
     eng::DateTime lastTime;
-    eng::DateTime TaskfreshlastTime;
+    eng::DateTime TaskfreshlastTime;  // when the task list was last refreshed
     eng::DateTime shopRefreshTime;
     int lastbrush = 0;
     int shopPropCanGetNum = 1;
     bool isGetTask1Reward = false;
     bool isGetTask2Reward = false;
     bool isGetTask3Reward = false;
-    std::vector<bool> isFirstEnterLevel;
-    std::vector<bool> hascrown;
+    std::vector<bool> isFirstEnterLevel;  // per level slot: not given up yet, so a win still crowns
+    std::vector<bool> hascrown;  // a crown per level slot: won without giving the level up first
 
     UserData();
 

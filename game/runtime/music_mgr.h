@@ -12,7 +12,7 @@ public:
     static constexpr const char* SOUND_FOLDER = "Music/Sound/";
 
     eng::Ref<eng::AudioSource> audioSource;  // made on the first sound
-    float bkValue = 1;
+    float bkValue = 1;  // the effects' volume, 1 or 0 from the profile's sound switch
 
     void Start() override;
 
