@@ -1,11 +1,14 @@
 #include "engine/platform/prefs.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/file_util.h"
 #include "engine/platform/json_mapper.h"
@@ -18,19 +21,24 @@ using json = nlohmann::json;
 
 constexpr const char* kSections[] = {"int", "float", "string"};
 
+constexpr int64_t kNever = std::numeric_limits<int64_t>::min() / 2;
+constexpr int64_t kWriteGap = static_cast<int64_t>(Prefs::kMinSecondsBetweenWrites * Clock::kTicksPerSecond);
+
 struct Store {
     std::mutex mutex;  // the ad reward and analytics threads read keys too
     bool loaded = false;
     uint64_t generation = 0;  // of the data folder setting the values came from
+    std::string folder;
     std::string path;
     std::map<std::string, Value> values;
+    bool dirty = false;  // memory differs from the file
+    int64_t lastWrite = kNever;  // engine ticks of unscaled time
 };
 Store& S() {
     static Store s;
     return s;
 }
 
-std::string PrefsPath() { return FileUtil::Join(Application::persistentDataPath(), Prefs::kFileName); }
 
 void AddEntry(Store& s, int section, const std::string& key, const json& v) {
     if (section == 0 && v.is_number_integer() && v.get<int64_t>() == v.get<int>())
@@ -62,19 +70,25 @@ void MoveCorrupt(const std::string& path) {
                                          aside.value_or("(could not move)") + " and defaults are used");
 }
 
+bool WriteStore(Store& s);
+
 // Reads the file when first needed, and again when the data folder has changed.
 Store& Loaded() {
     Store& s = S();
     uint64_t generation = Application::persistentDataPathGeneration();
     if (s.loaded && s.generation == generation) return s;
-    std::string path = PrefsPath();
+    std::string folder = Application::persistentDataPath();
+    std::string path = FileUtil::Join(folder, Prefs::kFileName);
     if (s.loaded && s.path == path) {
         s.generation = generation;
         return s;
     }
+    if (s.loaded && s.dirty) WriteStore(s);  // the old folder keeps what was set for it
     s.values.clear();
+    s.dirty = false;
     s.loaded = true;
     s.generation = generation;
+    s.folder = folder;
     s.path = path;
     auto text = FileUtil::ReadAll(path);
     if (!text) return s;
@@ -96,6 +110,45 @@ std::string Serialize(const Store& s) {
     return doc.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+int64_t RealNow() {
+    Engine* e = Engine::current();
+    return e ? e->clock.unscaledTime : 0;
+}
+
+bool WriteStore(Store& s) {
+    bool ok = FileUtil::WriteAtomic(s.path, Serialize(s));
+    s.lastWrite = RealNow();
+    if (ok) s.dirty = false;
+    return ok;
+}
+
+// Writes the store's pending change at a frame's end once a second has passed since the last
+// write, and what is left when the engine goes.
+class Autosave : public EngineSystem {
+public:
+    // A new engine's clock starts again at 0.
+    Autosave() {
+        std::lock_guard lock(S().mutex);
+        S().lastWrite = kNever;
+    }
+    ~Autosave() override {
+        std::lock_guard lock(S().mutex);
+        Store& s = S();
+        // A data folder removed meanwhile (a finished test's) has nobody left to read it.
+        if (s.loaded && s.dirty && FileUtil::Exists(s.folder)) WriteStore(s);
+    }
+    void OnEndOfFrame() override {
+        std::lock_guard lock(S().mutex);
+        Store& s = S();
+        if (s.loaded && s.dirty && RealNow() - s.lastWrite >= kWriteGap) WriteStore(s);
+    }
+};
+
+// Outside the store's lock: creating the system may run engine code.
+void EnsureAutosave() {
+    if (Engine* e = Engine::current()) e->System<Autosave>();
+}
+
 template <class T>
 T Get(const std::string& key, T fallback) {
     std::lock_guard lock(S().mutex);
@@ -108,8 +161,20 @@ T Get(const std::string& key, T fallback) {
 
 template <class T>
 void Set(const std::string& key, T value) {
-    std::lock_guard lock(S().mutex);
-    Loaded().values[key] = std::move(value);
+    {
+        std::lock_guard lock(S().mutex);
+        Store& s = Loaded();
+        auto it = s.values.find(key);
+        if (it != s.values.end()) {
+            const T* old = std::get_if<T>(&it->second);
+            if (old && *old == value) return;  // no change, no write
+            it->second = std::move(value);
+        } else {
+            s.values.emplace(key, std::move(value));
+        }
+        s.dirty = true;
+    }
+    EnsureAutosave();
 }
 
 }  // namespace
@@ -129,26 +194,40 @@ bool Prefs::HasKey(const std::string& key) {
 }
 
 void Prefs::DeleteKey(const std::string& key) {
-    std::lock_guard lock(S().mutex);
-    Loaded().values.erase(key);
+    {
+        std::lock_guard lock(S().mutex);
+        Store& s = Loaded();
+        if (s.values.erase(key) == 0) return;
+        s.dirty = true;
+    }
+    EnsureAutosave();
 }
 
 void Prefs::DeleteAll() {
-    std::lock_guard lock(S().mutex);
-    Loaded().values.clear();
+    {
+        std::lock_guard lock(S().mutex);
+        Store& s = Loaded();
+        if (s.values.empty()) return;
+        s.values.clear();
+        s.dirty = true;
+    }
+    EnsureAutosave();
 }
 
 bool Prefs::Save() {
     std::lock_guard lock(S().mutex);
-    Store& s = Loaded();
-    return FileUtil::WriteAtomic(s.path, Serialize(s));
+    return WriteStore(Loaded());
 }
 
 void Prefs::Reset() {
     std::lock_guard lock(S().mutex);
-    S().values.clear();
-    S().loaded = false;
-    S().path.clear();
+    Store& s = S();
+    s.values.clear();
+    s.loaded = false;
+    s.dirty = false;
+    s.lastWrite = kNever;
+    s.folder.clear();
+    s.path.clear();
 }
 
 }  // namespace eng

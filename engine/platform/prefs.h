@@ -1,7 +1,13 @@
 #pragma once
-// The key-value preference store: typed keys (int, float, string), case-sensitive. Setters change
-// memory; Save writes "prefs.json" in the private data folder atomically. The file is read on first
-// use; a file that does not parse is moved aside ("prefs.corrupt") and the store starts empty.
+// The key-value preference store: typed keys (int, float, string), case-sensitive, kept in
+// "prefs.json" in the private data folder. The file is read on first use; a file that does not
+// parse is moved aside ("prefs.corrupt") and the store starts empty.
+// Writes (always atomic): a change is written at the end of the frame it was made in, but at most
+// once a second of real time, so a key set every frame costs one write a second; what changes
+// within that second is written at the first frame end after it. Save writes at once (for callers
+// that need the value on disk now: pause, quit, consent), and whatever is still unwritten when the
+// engine goes is written then. Without a running engine only Save writes.
+// Setters run on the main thread, as all game logic; getters may run on any thread.
 #include <string>
 
 namespace eng {
@@ -18,11 +24,14 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // False (and logged) when the file could not be written; memory keeps the values.
+    // False (and logged) when the file could not be written; memory keeps the values and the
+    // change stays pending.
     static bool Save();
     // Drops the in-memory store without saving, so the next use reads the file again.
     static void Reset();
     static constexpr const char* kFileName = "prefs.json";
+    // Real seconds between two writes made on the store's own account.
+    static constexpr double kMinSecondsBetweenWrites = 1;
 };
 
 }  // namespace eng

@@ -26,6 +26,8 @@ public:
     int cullingMask = LayerMask::Everything;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
+    // Paints after the overlay (the UI) instead of before it: for effects that fly onto the HUD.
+    bool drawsOverUI = false;
 
     // The enabled camera tagged "MainCamera", else the first enabled one; null when none.
     static Camera* main();

@@ -168,9 +168,12 @@ void RenderSystem::BuildFrame() {
         warnedNoCamera_ = true;
         Debug::LogWarning("render.nocamera", "no enabled camera; the world is not drawn");
     }
-    for (const Camera* c : cams) PaintCamera(*c);
+    for (const Camera* c : cams)
+        if (!c->drawsOverUI) PaintCamera(*c);
     list_.Trim();
     if (overlay_) overlay_(list_);
+    for (const Camera* c : cams)
+        if (c->drawsOverUI) PaintCamera(*c);
     stats_.drawCalls = static_cast<int>(list_.commands.size());
 }
 

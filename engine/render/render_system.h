@@ -1,8 +1,8 @@
 #pragma once
 // Paints the world: every enabled renderer of an active object, for each camera in depth order,
 // sorted by (sorting layer, order in layer, distance from the camera, creation order); then the
-// overlay (the UI) on top; then hands the list to the device. Buffers are kept between frames
-// so a steady scene allocates nothing.
+// overlay (the UI) on top; then the cameras that draw over the UI; then hands the list to the
+// device. Buffers are kept between frames so a steady scene allocates nothing.
 #include <cstdint>
 #include <functional>
 #include <vector>

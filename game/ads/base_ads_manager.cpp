@@ -80,6 +80,10 @@ void BaseAdsManager::Update() {
     ThreadedCallback::ImplementRewardCallBack();
 }
 
+void BaseAdsManager::OnApplicationQuit() {
+    if (INSTANCE.get() == this) Pause();
+}
+
 void BaseAdsManager::MyOnRemoteConfigsUpdateFunction() {
     ApplyRemote("INTER_ADS", INTER_ADS);
     ApplyRemote("BANNER_ADS", BANNER_ADS);

@@ -60,6 +60,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Play time is kept at a quit as at a pause, so the next run's time gates go on from it.
+    void OnApplicationQuit() override;
 
     virtual std::string GaSdkName() { return "admob"; }
     virtual void InitSDK() {}

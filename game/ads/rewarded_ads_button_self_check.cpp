@@ -10,6 +10,11 @@ void RewardedAdsButtonSelfCheck::Start() {
     Check();
 }
 
+void RewardedAdsButtonSelfCheck::OnEnable() {
+    _adButtonInteractCheckTime = 0;
+    Check();
+}
+
 void RewardedAdsButtonSelfCheck::Update() {
     if (!_adButton) {
         eng::Debug::LogWarning("_adButton not detected.");

@@ -11,6 +11,8 @@ public:
     eng::Ref<eng::Button> _adButton;
 
     void Start() override;
+    // A button shown again (a panel opened once more) checks at once, not up to two seconds late.
+    void OnEnable() override;
     void Update() override;
 
 private:

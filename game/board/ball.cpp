@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/static_def.h"
+#include "engine/core/layer_mask.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/render/sprite_renderer.h"
@@ -82,6 +83,12 @@ void SetSpriteLayer(eng::Transform* t, const char* layer) {
     if (auto* look = t->GetChild(0)->gameObject->GetComponent<eng::SpriteRenderer>()) look->SetSortingLayerName(layer);
 }
 
+// On the UI layer the pearl's looks are painted by the camera that draws over the HUD, so the
+// pearl is seen landing on its icon rather than vanishing under the top bar.
+void SetLooksOverHud(eng::Transform* t, bool over) {
+    for (int i = 0; i < t->childCount(); ++i) t->GetChild(i)->gameObject->layer = over ? eng::LayerMask::UI : eng::LayerMask::Default;
+}
+
 }  // namespace
 
 void Ball::PearlShake() {
@@ -94,6 +101,7 @@ void Ball::PearlShake() {
 void Ball::CollectBall() {
     eng::Transform* t = transform();
     SetSpriteLayer(t, "UI");  // flies over the board, not under its neighbours
+    SetLooksOverHud(t, true);
     if (GameManager* gm = GameManager::Instance()) gm->CheckTarget(this);
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("PearlCollect");
     const eng::Vector3 start = t->position();
@@ -113,6 +121,7 @@ void Ball::CollectBall() {
             if (!pearl) return;
             if (StaticUI_Inside* hud = StaticUI_Inside::Current()) hud->UpdateBallsNum(kPearlIcon);
             SetSpriteLayer(pearl->transform(), "Ball");  // ready to sit on a board again
+            SetLooksOverHud(pearl->transform(), false);
             if (PoolMgr* pool = PoolMgr::Instance()) pool->PushObj(pearl->gameObject->name, pearl->gameObject);
             else pearl->gameObject->SetActive(false);
         })

@@ -5,6 +5,7 @@
 
 #include "board/ball_manager.h"
 #include "board/draw_line.h"
+#include "level/game_manager.h"
 #include "profile/user_data.h"
 #include "level/tutorial_manager.h"
 #include "level_ui/static_ui_inside.h"
@@ -16,6 +17,12 @@ namespace {
 
 // While the guided move runs only its balls may join the chain.
 bool TutorialForbids(const Ball* ball) { return !TutorialManager::Allows(ball); }
+
+// A panel showing over the board takes its input, even in the frame a move's end gave it back.
+bool InputHeld() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->InputHeld();
+}
 
 int CurrentLevel() { return Global::Config::userdata ? Global::Config::userdata->curLevel : 1; }
 
@@ -47,7 +54,7 @@ bool BallManager::IsCanAddBall(Ball* ball) const {
 }
 
 void BallManager::ChangeChooseBall(Ball* ball) {
-    if (!ball || ball->type != nowType || !IsCanAddBall(ball) || TutorialForbids(ball)) return;
+    if (!ball || ball->type != nowType || !IsCanAddBall(ball) || TutorialForbids(ball) || InputHeld()) return;
     if (InChain(ball)) {
         if (CurrentLevel() < kSquareLevel || !CheckRectangle(ball)) RemoveToChooseBall(ball);
     } else if (!hasRectangle) {

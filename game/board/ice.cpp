@@ -3,10 +3,15 @@
 #include <string>
 
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "runtime/music_mgr.h"
 #include "runtime/pool_mgr.h"
+
+namespace {
+constexpr int kOverBall = 2;
+}  // namespace
 
 // A broken block taken from the pool again starts whole.
 void Ice::OnEnable() {
@@ -15,7 +20,17 @@ void Ice::OnEnable() {
     ShowState();
 }
 
-void Ice::Start() { ShowState(); }
+// The casing is drawn over its ball (ball looks paint at orders 0 and 1 of "Ball"), so the
+// cracks of each hit show across the ball instead of hiding under it.
+void Ice::Start() {
+    for (auto& look : iceStateList)
+        if (eng::GameObject* go = look.get())
+            if (auto* sprite = go->GetComponent<eng::SpriteRenderer>()) {
+                sprite->SetSortingLayerName("Ball");
+                sprite->sortingOrder = kOverBall;
+            }
+    ShowState();
+}
 
 void Ice::ShowState() {
     for (size_t i = 0; i < iceStateList.size(); ++i)

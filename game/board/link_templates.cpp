@@ -4,6 +4,7 @@
 #include "board/eliminate.h"
 #include "board/gradien.h"
 #include "board/star_item.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/prefab.h"
 #include "engine/core/rect_transform.h"
 #include "engine/render/line_renderer.h"
@@ -21,9 +22,11 @@ constexpr float kBarHeight = 900;
 constexpr float kBarInset = 34;
 constexpr float kBarY = -80;
 
-// A star with a short sparkling tail, drawn over the board.
+// A star with a short sparkling tail; on the UI layer, whose camera paints over the HUD, since
+// stars fly from the board or the moves badge to the star counter.
 eng::GameObject* BuildStarItem() {
     auto* go = eng::GameObject::Create("StarItem");
+    go->layer = eng::LayerMask::UI;
     auto* look = go->AddComponent<eng::SpriteRenderer>("StarItem");
     look->SetSortingLayerName("Effect");
     look->sortingOrder = 10;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/rewarded_ads_button_self_check.h"
 #include "home/add_lives_panel.h"
 #include "home/lack_lives_panel.h"
 #include "home/lives_offer.h"
@@ -39,6 +40,8 @@ P* LivesBuilder::Card(eng::Transform* canvas, const char* name, float height, co
                                  {.icon = "coin"});
     p->adsBtn =
         K::CaptionButton("Ads", frame, {kX, y}, {360, 150}, "btn_yellow", "Free", {.icon = "icon_ad"});
+    // Live only while a rewarded ad is loaded: the panel closes on the tap, ad or not.
+    p->adsBtn->gameObject->template AddComponent<RewardedAdsButtonSelfCheck>()->_adButton = p->adsBtn;
     p->priceText = p->buyBtn->gameObject->template GetComponentInChildren<eng::Text>(true);
     p->closeBtn = K::CloseButton(frame);
     p->backButton = p->closeBtn;

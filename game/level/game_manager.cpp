@@ -1,5 +1,7 @@
 #include "level/game_manager.h"
 
+#include <algorithm>
+
 #include "ads/base_ads_manager.h"
 #include "engine/core/debug.h"
 #include "engine/input/input.h"
@@ -78,7 +80,18 @@ void GameManager::CheckWaterTarget() {
 void GameManager::Win() {
     canChooseBall = false;
     isGameOver = true;
+    SaveWin();
     Invoke("DelayFX", WIN_DELAY, [this] { DelayFX(); });
+}
+
+void GameManager::SaveWin() {
+    UserData* user = Global::Config::userdata.get();
+    if (!user) return;
+    if (!winReward.decided()) {
+        winReward.Decide(*user, LevelManager::Instance()->currentlevelData.brush, starNum);
+        return;
+    }
+    winReward.BankStars(*user, starNum);
 }
 
 void GameManager::CheckWin() {
@@ -133,14 +146,14 @@ std::array<int, GameManager::TASK_COUNT> GameManager::TaskProgress(int level, bo
 
 void GameManager::DelaySuccess() {
     std::shared_ptr<UserData> user = Global::Config::userdata;
-    int n = user ? user->curLevel : 1;
+    SaveWin();  // the stars of the left-over moves have landed by now
+    int n = winReward.decided() ? winReward.level : 1;
     bool firstEnter = false;
     if (user) {
         user->rank = user->showRank;
         user->UpRankNum();
         size_t s = static_cast<size_t>(UserData::FlagIndex(n));
         firstEnter = s < user->isFirstEnterLevel.size() && user->isFirstEnterLevel[s];
-        if (firstEnter && n > 7 && s < user->hascrown.size()) user->hascrown[s] = true;
         user->WriteData();
     }
     if (BaseAdsManager* ads = BaseAdsManager::INSTANCE.get()) ads->SetCurrentLevel(n);
@@ -167,6 +180,32 @@ void GameManager::GameFail() {
     eng::Debug::Log("GameOver");
     isGameOver = true;
     if (bm && bm->failPanel) bm->failPanel->Show();
+}
+
+void GameManager::HoldInput(eng::Component* holder) {
+    if (!holder) return;
+    for (const auto& h : inputHolders)
+        if (h == holder) return;
+    if (inputHolders.empty()) inputFound = canChooseBall;
+    inputHolders.emplace_back(holder);
+    canChooseBall = false;
+}
+
+void GameManager::ReleaseInput(eng::Component* holder) {
+    auto held = std::find(inputHolders.begin(), inputHolders.end(), holder);
+    if (!holder || held == inputHolders.end()) return;  // it held nothing: leave the input alone
+    inputHolders.erase(held);
+    std::erase_if(inputHolders, [](const eng::Ref<eng::Component>& h) { return !h; });
+    if (!InputHeld()) canChooseBall = (canChooseBall || inputFound) && !isGameOver;
+}
+
+bool GameManager::IsEnding() const { return isGameOver || (player && player->currentMove <= 0); }
+
+void GameManager::LateUpdate() {
+    // A move that ended under a panel gave input back; keep it for when the panel goes.
+    if (!InputHeld() || !canChooseBall) return;
+    inputFound = true;
+    canChooseBall = false;
 }
 
 void GameManager::Update() {

@@ -3,6 +3,7 @@
 // turns the moves left into stars and does the bookkeeping of a win. Also holds the input flags
 // both boards read every frame.
 #include <array>
+#include <vector>
 
 #include "board/prop_type.h"
 #include "engine/core/game_object.h"
@@ -11,6 +12,7 @@
 #include "engine/routine/routine.h"
 #include "level/game_type.h"
 #include "level/player.h"
+#include "level_ui/win_reward.h"
 #include "runtime/single_component.h"
 
 class Ball;
@@ -37,6 +39,7 @@ public:
     int collectblueBalls = 0;
     int Make12Link = 0;  // chains of 12 or more this attempt (a task counter)
     int triggerRocketsNum = 0;
+    WinReward winReward;  // what the win of this attempt has paid so far
 
     // Connect on level 1 of every 150 and on every fifth level.
     static Game_Type ModeOf(int level);
@@ -60,10 +63,25 @@ public:
     // Progress each task gets from a won level (level numbers up to 4 give none).
     std::array<int, TASK_COUNT> TaskProgress(int level, bool firstEnter, int levelDiff) const;
 
+    // Panels that take the board's input while they show (the entry card, the guide, the settings
+    // and the quit card). The first to hold keeps what it found and the last to let go gives it
+    // back; a move or booster that ends while they show turns input on once they are gone.
+    void HoldInput(eng::Component* holder);
+    void ReleaseInput(eng::Component* holder);
+    bool InputHeld() const { return !inputHolders.empty(); }
+    // Won, or out of moves until a continuation is bought: the level's back key rests.
+    bool IsEnding() const;
+
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void Win();
     eng::Routine StarRoutine(int k, eng::Vector3 p);
     void ShowMoves();
+    // Saves the win with what is known of it now; later calls bank the stars landed since.
+    void SaveWin();
+
+    std::vector<eng::Ref<eng::Component>> inputHolders;
+    bool inputFound = true;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/prefab.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,10 +31,13 @@ void Define(const std::string& path, std::function<eng::GameObject*()> build) {
     if (!eng::PrefabRegistry::Find(path)) eng::PrefabRegistry::Register(path, std::move(build));
 }
 
-// A small ball with a sparkling tail, drawn over the board.
+// A small ball with a sparkling tail. Tokens and their bursts are on the UI layer, whose camera
+// paints over the HUD: they fly onto their goal icons, not under the top bar.
 eng::GameObject* BuildToken(const Kind& k) {
     auto* go = eng::GameObject::Create(std::string("Trail_") + k.name);
+    go->layer = eng::LayerMask::UI;
     auto* look = eng::GameObject::Create("Look", go->transform());
+    look->layer = eng::LayerMask::UI;
     look->transform()->SetLocalScale({0.55f, 0.55f, 1});
     auto* sprite = look->AddComponent<eng::SpriteRenderer>(std::string("Ball_") + k.name);
     sprite->SetSortingLayerName("Effect");
@@ -56,6 +60,7 @@ eng::GameObject* BuildToken(const Kind& k) {
 // A ring of sparks where a token lands; back to the pool after half a second.
 eng::GameObject* BuildArrival(const Kind& k) {
     auto* go = eng::GameObject::Create(std::string("Ab_") + k.colour);
+    go->layer = eng::LayerMask::UI;
     auto* ps = go->AddComponent<eng::ParticleSystem>();
     ps->SetSprite(std::string("Ab_") + k.colour);
     ps->SetSortingLayerName("Effect");

@@ -11,6 +11,9 @@
 #include "runtime/global.h"
 
 void EnterPanel::Show(int i) {
+    // Chains wait for the hand-over to the HUD: a move under the card would not show on it.
+    if (GameManager* gm = GameManager::Instance()) gm->HoldInput(this);
+    MarkShown();
     levelDiff = i;
     Init();
     difficulty = i;
@@ -105,5 +108,6 @@ void EnterPanel::InitConnect() {
 
 void EnterPanel::Hide() {
     if (StaticUI_Inside* hud = StaticUI_Inside::Current()) hud->Show(difficulty);
+    if (GameManager* gm = GameManager::Instance()) gm->ReleaseInput(this);
     Panel::Hide();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The level's entry card: the goals and the move budget over the board for a moment, a badge for
-// hard levels, then it moves away and the HUD takes over. On the very first visit of level 1 it
-// also opens the guide.
+// hard levels, then it moves away and the HUD takes over; the board takes no input until then.
+// On the very first visit of level 1 it also opens the guide.
 #include <string>
 #include <vector>
 

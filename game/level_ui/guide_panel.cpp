@@ -2,9 +2,14 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/tween/tween_shortcuts.h"
+#include "level/game_manager.h"
 #include "runtime/music_mgr.h"
 
 void GuidePanel::Show() {
+    // The board waits until the guide is read.
+    if (GameManager* gm = GameManager::Instance()) gm->HoldInput(this);
+    MarkShown();
+    backButton = btnClose;
     gameObject->SetActive(true);
     if (frame) {
         eng::Tweens::Kill(frame.get());
@@ -20,6 +25,7 @@ void GuidePanel::ButtonEvent() {
         b->onClick.RemoveAllListeners();
         b->onClick.AddListener([this] {
             if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
+            if (GameManager* gm = GameManager::Instance()) gm->ReleaseInput(this);
             Hide();
         });
     }

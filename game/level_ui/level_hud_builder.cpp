@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/reward_ready.h"
 #include "board/link_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
@@ -29,6 +30,10 @@ using eng::TextAnchor;
 using eng::Transform;
 using eng::Vector2;
 
+constexpr float kGoalWidth = 112;
+constexpr float kGoalRowWidth = 690;  // from x 370 to 1060 of the 1080 bar
+constexpr float kGoalRowX = 370 + kGoalRowWidth / 2 - 540;
+
 eng::Button* MakeButton(RectTransform* rt, const std::string& sprite, bool sliced = false) {
     UiKit::Picture(rt, sprite, sliced, true);
     return rt->gameObject->AddComponent<eng::Button>();
@@ -36,13 +41,13 @@ eng::Button* MakeButton(RectTransform* rt, const std::string& sprite, bool slice
 
 // A goal icon: the picture, its number on a badge and the tick that replaces it once met.
 BallShowItem* GoalIcon(Transform* parent, const std::string& sprite, bool withNumber) {
-    RectTransform* rt = UiKit::Box("Goal", parent, {0.5f, 0.5f}, {0, 0}, {124, 150});
+    RectTransform* rt = UiKit::Box("Goal", parent, {0.5f, 0.5f}, {0, 0}, {kGoalWidth, 150});
     auto* layout = rt->gameObject->AddComponent<eng::LayoutElement>();
-    layout->preferredWidth = 124;
+    layout->preferredWidth = kGoalWidth;
     layout->preferredHeight = 150;
     auto* item = rt->gameObject->AddComponent<BallShowItem>();
     item->ball = UiKit::Picture(UiKit::Box("Ball", rt, {0.5f, 0.5f}, {0, 18}, {104, 104}), sprite);
-    if (withNumber) item->uiBallNum = UiKit::Label(UiKit::Box("Num", rt, {0.5f, 0}, {0, 24}, {124, 54}), "0", 46);
+    if (withNumber) item->uiBallNum = UiKit::Label(UiKit::Box("Num", rt, {0.5f, 0}, {0, 24}, {kGoalWidth, 54}), "0", 46);
     RectTransform* tick = UiKit::Box("Tick", rt, {0.5f, 0}, {30, 34}, {70, 70});
     UiKit::Picture(tick, "tick");
     tick->gameObject->SetActive(false);
@@ -50,8 +55,10 @@ BallShowItem* GoalIcon(Transform* parent, const std::string& sprite, bool withNu
     return item;
 }
 
+// The goals fill the bar right of the moves badge (which ends 355 px from the bar's left edge):
+// six icons of a connect level fit without reaching the badge.
 eng::GameObject* GoalRow(const char* name, Transform* parent) {
-    return UiKit::Row(name, parent, {112, -18}, {740, 160}, 4)->gameObject;
+    return UiKit::Row(name, parent, {kGoalRowX, -18}, {kGoalRowWidth, 160}, 2)->gameObject;
 }
 
 void TopBar(StaticUI_Inside* hud, Transform* root) {
@@ -154,14 +161,15 @@ void LowerBars(StaticUI_Inside* hud, Transform* root) {
     RectTransform* link = BottomBar("DownUIs1", root);
     RectTransform* props = UiKit::Stretch("PropUIs", link);
     Booster(props, -300, "booster_bomb", 10, "Bomb: tap a ball to blast it and the balls around it.");
-    Booster(props, 0, "booster_rocket", 20, "Rocket: tap a ball to clear its whole row.");
-    Booster(props, 300, "booster_change", 30, "Colour change: tap a ball to turn its neighbours into its colour.");
+    Booster(props, 0, "booster_rocket", 20, "Rocket: tap a ball to clear its whole row and its whole column.");
+    Booster(props, 300, "booster_change", 30, "Colour change: tap any ball to give every ball on the board a new random colour (pearls stay).");
     hud->propUIs = props->gameObject;
     hud->DownUIs1 = link->gameObject;
     RectTransform* connect = BottomBar("DownUIs2", root);
     RectTransform* holder = UiKit::Box("Skip", connect, {0.5f, 0.5f}, {0, 10}, {420, 150});
     RectTransform* skip = UiKit::Stretch("BtnSkip", holder);
     hud->btnSikp = MakeButton(skip, "btn_green", true);
+    skip->gameObject->AddComponent<RewardReady>();  // the skip is paid with an ad: off until one is loaded
     UiKit::Picture(UiKit::Box("Ad", skip, {0, 0.5f}, {70, 0}, {80, 80}), "icon_ad");
     UiKit::Label(UiKit::Box("Label", skip, {0.5f, 0.5f}, {40, 0}, {280, 100}), "Skip", 64, Color::white(), Color::Bytes(30, 100, 40));
     holder->gameObject->SetActive(false);
@@ -231,6 +239,7 @@ StaticUI_Inside* BuildLevelHud(eng::Scene&, eng::SpriteRenderer* back) {
     hud->count2 = Counter(hudRt, "CoinCount", 360, "coin");
     hud->starPos = hud->count1->transform()->Find("Icon");
     PraiseLabel(hud, hudRt);
+    // The level scene moves it onto the tutorial's own hint card, above the lower bar.
     hud->tutorialText = UiKit::Label(UiKit::Box("Tutorial", hudRt, {0.5f, 0}, {0, 360}, {960, 100}), "", 46);
     LowerBars(hud, hudRt);
     BuildSideBars(hud);

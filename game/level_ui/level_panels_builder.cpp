@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "ads/pelk_ads_base.h"
+#include "ads/rewarded_ads_button_self_check.h"
+#include "ads/ui_ads.h"
 #include "board/static_def.h"
 #include "features/rank/rank_pop_up_builder.h"
 #include "features/settings/settings_builder.h"
@@ -9,6 +12,8 @@
 #include "level_ui/ball_show_item.h"
 #include "level_ui/battle_main.h"
 #include "level_ui/coin_templates.h"
+#include "level_ui/difficulty_badge.h"
+#include "startup/loader_root.h"
 #include "ui/ui_kit.h"
 #include "level_ui/win_panel.h"
 
@@ -61,6 +66,45 @@ eng::Text* Counter(Transform* parent, Vector2 pos, const char* icon, RectTransfo
     return K::Label(K::Box("Num", pill, {0.5f, 0.5f}, {40, 0}, {200, 90}), "0", 60);
 }
 
+// A reward button is live only while a rewarded ad is loaded; without one a tap would do nothing.
+eng::Button* Rewarded(eng::Button* button) {
+    button->gameObject->AddComponent<RewardedAdsButtonSelfCheck>()->_adButton = button;
+    return button;
+}
+
+// The forced ad's countdown: its filling bar (child 0) and, under a holder (child 1), its seconds
+// (child 1).
+RectTransform* CountDown(Transform* overlay) {
+    RectTransform* container = K::Stretch("CountDown", overlay);
+    RectTransform* display = K::Box("Display", container, {0.5f, 1}, {0, -330}, {520, 190});
+    K::Picture(display, "panel_inner", true);
+    eng::Image* fill = K::Picture(K::Box("Fill", display, {0.5f, 0}, {0, 34}, {440, 28}), "progress_fill", true);
+    fill->type = eng::Image::Type::Filled;
+    fill->fillMethod = eng::Image::FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    RectTransform* holder = K::Box("Number", display, {0.5f, 0.5f}, {0, 22}, {440, 120});
+    K::Label(K::Box("Caption", holder, {0.5f, 0.5f}, {-60, 0}, {300, 100}), "Ad in", 56, K::kInk, Color::clear());
+    K::Label(K::Box("Seconds", holder, {0.5f, 0.5f}, {130, 0}, {120, 110}), "5", 84, Color::Bytes(255, 226, 92));
+    display->gameObject->SetActive(false);
+    return container;
+}
+
+// The screen's ad overlay: the forced ad's countdown and the banner's close button, over every
+// panel and under the loading overlay.
+void AdsOverlay() {
+    RectTransform* canvas = K::Canvas("UIAds", nullptr, LoaderRoot::OVERLAY_SORTING_ORDER - 10);
+    auto* ui = canvas->gameObject->AddComponent<UIAds>();
+    ui->countDown = CountDown(canvas)->gameObject;
+    // Just off the banner strip's inner edge, at the right.
+    const Pelk::AdsInfoSetting* setting = PelkAdsBase::Setting();
+    bool top = setting && setting->topBanner;
+    constexpr float kOffBanner = 168 + 60;
+    RectTransform* close = K::Box("BannerClose", canvas, {1, top ? 1.f : 0.f}, {-60, top ? -kOffBanner : kOffBanner},
+                                  {96, 96});
+    K::Picture(close, "btn_close", false, true);
+    ui->bannerHideBtn = close->gameObject->AddComponent<eng::Button>();
+}
+
 }  // namespace
 
 void LevelPanelsBuilder::Build(BattleMain* bm, Transform* root) {
@@ -73,12 +117,13 @@ void LevelPanelsBuilder::Build(BattleMain* bm, Transform* root) {
     Settings(bm, root);
     Quit(bm, root);
     Guide(bm, root);
+    AdsOverlay();
 }
 
 void LevelPanelsBuilder::Enter(BattleMain* bm, Transform* root) {
     RectTransform* rt = K::Stretch("EnterPanel", root);
     eng::Image* shade = K::Picture(rt, "");
-    shade->color = Color(0.05f, 0.02f, 0.12f, 0.45f);  // the board still takes input under it
+    shade->color = Color(0.05f, 0.02f, 0.12f, 0.45f);  // the card holds the board's input itself
     auto* p = rt->gameObject->AddComponent<EnterPanel>();
     p->shade = shade;
     p->dua = 0.35f;
@@ -90,8 +135,12 @@ void LevelPanelsBuilder::Enter(BattleMain* bm, Transform* root) {
     K::Picture(ribbon, "panel_ribbon", true);
     K::Label(K::Box("Title", ribbon, {0.5f, 0.5f}, {0, 14}, {640, 110}), "Goals", 64);
     p->topSprite = {"diff_hard", "diff_superhard"};
-    p->topImage = K::Picture(K::Box("Badge", frame, {0.5f, 1}, {0, -110}, {260, 90}), "diff_hard");
-    p->topImage->gameObject->SetActive(false);
+    RectTransform* badge = K::Box("Badge", frame, {0.5f, 1}, {0, -110}, {300, 100});
+    p->topImage = K::Picture(badge, "diff_hard");
+    // The badge's word, after its icon.
+    RectTransform* word = K::Box("Text", badge, {0.5f, 0.5f}, {40, 2}, {210, 80});
+    badge->gameObject->AddComponent<DifficultyBadge>()->label = K::Label(word, "", 30);
+    badge->gameObject->SetActive(false);
     RectTransform* moves = K::Box("Moves", frame, {0.5f, 0}, {0, 110}, {420, 96});
     K::Picture(moves, "counter_pill", true);
     K::Label(K::Box("Caption", moves, {0.5f, 0.5f}, {-60, 2}, {220, 70}), "Moves", 46);
@@ -155,9 +204,11 @@ void LevelPanelsBuilder::Quit(BattleMain* bm, Transform* root) {
     RectTransform* frame = K::FrameOf(rt);
     p->frame = frame;
     RectTransform* heart = K::Box("Heart", frame, {0.5f, 0.5f}, {0, 90}, {190, 190});
-    K::Picture(heart, "heart");
-    K::Label(K::Box("Minus", heart, {0.5f, 0.5f}, {0, 0}, {190, 120}), "-1", 72);
-    Caption(frame, {0, -60}, {720, 90}, "You will lose a life!", 46);
+    p->heart = K::Picture(heart, "heart");
+    RectTransform* minus = K::Box("Minus", heart, {0.5f, 0.5f}, {0, 0}, {190, 120});
+    K::Label(minus, "-1", 72);
+    p->lifeCost = minus->gameObject;
+    p->tip = Caption(frame, {0, -60}, {720, 90}, "You will lose a life!", 46);
     p->quitBtn = K::CaptionButton("Quit", frame, {0, -210}, {400, 140}, "btn_red", "Quit");
     p->closeBtn = K::CloseButton(frame);
     bm->quitLevel = p;
@@ -196,7 +247,8 @@ void LevelPanelsBuilder::Continue(BattleMain* bm, Transform* root) {
     RectTransform* plus = K::Box("Plus", frame, {0.5f, 0.5f}, {0, -45}, {600, 100});
     K::Label(plus, "+3 Moves", 66, Color::Bytes(255, 226, 92), K::kDeep);
     p->buyBtn = K::CaptionButton("Buy", frame, {-195, -230}, {360, 150}, "btn_green", "250", {.icon = "coin"});
-    p->adsBtn = K::CaptionButton("Ads", frame, {195, -230}, {360, 150}, "btn_yellow", "Free", {.icon = "icon_ad"});
+    p->adsBtn = Rewarded(
+        K::CaptionButton("Ads", frame, {195, -230}, {360, 150}, "btn_yellow", "Free", {.icon = "icon_ad"}));
     p->closeBtn = K::CloseButton(frame);
     p->startPos = Point("StartPos", rt, {0, 60});
     p->endPos = Point("EndPos", rt, {0, -1700});
@@ -271,7 +323,7 @@ void LevelPanelsBuilder::Win(BattleMain* bm, Transform* root) {
     p->rankPopUp = RankPopUpBuilder::Build(rt, {0, -250}, {820, 800}, false);
     RectTransform* down = K::Box("Down", rt, {0.5f, 0.5f}, {0, -800}, {900, 170});
     p->nextBtn = K::CaptionButton("Next", down, {-200, 0}, {370, 150}, "btn_green", "Next");
-    p->adsBtn = K::CaptionButton("Ads", down, {200, 0}, {370, 150}, "btn_yellow", "x2", {.icon = "icon_ad"});
+    p->adsBtn = Rewarded(K::CaptionButton("Ads", down, {200, 0}, {370, 150}, "btn_yellow", "x2", {.icon = "icon_ad"}));
     p->down = down->gameObject;
     rt->gameObject->SetActive(false);
     bm->winPanel = p;

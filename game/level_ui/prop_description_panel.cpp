@@ -4,6 +4,7 @@
 #include "runtime/haptics.h"
 
 void PropDescriptionPanel::Show() {
+    backButton = closeBtn;  // the back key puts the booster away
     Panel::Show();
     ButtonEvent();
 }

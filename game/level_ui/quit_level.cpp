@@ -1,7 +1,5 @@
 #include "level_ui/quit_level.h"
 
-#include "analytics/economy_ga.h"
-#include "analytics/pelk_ga.h"
 #include "engine/core/debug.h"
 #include "ui/ami.h"
 #include "profile/user_data.h"
@@ -20,7 +18,9 @@ void Click() {
 
 void QuitLevel::Show() {
     acted = false;
+    if (GameManager* gm = GameManager::Instance()) gm->HoldInput(this);
     if (quitBtn) quitBtn->gameObject->SetActive(false);
+    ShowCost();
     Panel::Show();
     if (closeBtn) {
         closeBtn->onClick.RemoveAllListeners();
@@ -37,12 +37,29 @@ void QuitLevel::Show() {
     });
 }
 
+void QuitLevel::FindCostParts() {
+    // The card's look names its caption "Text" and its heart "Heart" with the "-1" in "Minus".
+    if (!frame) return;
+    if (eng::Transform* t = frame->Find("Text"); t && !tip) tip = t->gameObject->GetComponent<eng::Text>();
+    if (eng::Transform* t = frame->Find("Heart"); t && !heart) heart = t->gameObject->GetComponent<eng::Image>();
+    if (eng::Transform* t = frame->Find("Heart/Minus"); t && !lifeCost) lifeCost = t->gameObject;
+}
+
+void QuitLevel::ShowCost() {
+    FindCostParts();
+    UserData* user = Global::Config::userdata.get();
+    bool costs = !user || user->live > 0;
+    if (tip) tip->text = costs ? kLoseLife : kNoLifeLeft;
+    if (lifeCost) lifeCost->SetActive(costs);
+    if (heart) heart->color.a = costs ? 1.0f : NO_COST_ALPHA;
+}
+
 void QuitLevel::Stay() {
     if (acted) return;
     acted = true;
     Click();
     Haptics::LightTap();
-    if (GameManager* gm = GameManager::Instance()) gm->canChooseBall = true;
+    if (GameManager* gm = GameManager::Instance()) gm->ReleaseInput(this);
     if (Ami* ami = Global::Object::ami.get()) ami->ButtonClick(closeBtn.get());
     Hide();
 }
@@ -53,8 +70,7 @@ void QuitLevel::Quit() {
     acted = true;
     Haptics::LightTap();
     Click();
-    if (Lives::Spend(*user))
-        Pelk::PelkGA::CurrencyDecrease(EconomyGA::kLive, 1, Pelk::Reason::Use, "Level_" + std::to_string(user->curLevel));
+    Lives::Spend(*user);  // no event: quitting reports nothing, the life it takes included
     // Given up: the level can no longer earn its crown.
     size_t s = static_cast<size_t>(UserData::FlagIndex(user->curLevel));
     if (s < user->isFirstEnterLevel.size()) user->isFirstEnterLevel[s] = false;

@@ -11,7 +11,10 @@
 #include "runtime/music_mgr.h"
 
 void SettingPanel_inside::Show() {
+    if (GameManager* gm = GameManager::Instance()) gm->HoldInput(this);
     if (exitBtn) exitBtn->gameObject->SetActive(false);
+    MarkShown();
+    backButton = closeBtn;
     gameObject->SetActive(true);
     if (frame) {
         eng::Tweens::Kill(frame.get());
@@ -39,7 +42,7 @@ void SettingPanel_inside::Close() {
     if (!isShown()) return;
     Haptics::LightTap();
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-    if (GameManager* gm = GameManager::Instance()) gm->canChooseBall = true;
+    if (GameManager* gm = GameManager::Instance()) gm->ReleaseInput(this);
     if (UserData* user = Global::Config::userdata.get()) user->WriteData();
     Hide();
 }
@@ -47,6 +50,7 @@ void SettingPanel_inside::Close() {
 void SettingPanel_inside::Exit() {
     if (!isShown()) return;
     BattleMain* bm = Global::Object::battleMain.get();
-    if (bm && bm->quitLevel) bm->quitLevel->Show();
-    Hide();  // input stays off until the quit panel's stay
+    if (bm && bm->quitLevel) bm->quitLevel->Show();  // takes the hold over: input stays off
+    if (GameManager* gm = GameManager::Instance()) gm->ReleaseInput(this);
+    Hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The in-level settings: the music, sound and vibration switches, and the way out of the level.
-// Board input is off while it is open; the profile is written when it closes.
+// Board input is held off while it is open and given back as it was found; the profile is
+// written when it closes.
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -15,7 +16,7 @@ public:
     std::vector<eng::Ref<SettingPanelItem>> itemList;
 
     void Show();
-    // What the close button (and the back key) does: save the switches, give the board back, hide.
+    // What the close button (and the back key) does: save the switches, give the input back, hide.
     void Close();
 
 private:

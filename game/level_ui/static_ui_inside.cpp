@@ -1,5 +1,7 @@
 #include "level_ui/static_ui_inside.h"
 
+#include <algorithm>
+
 #include "ads/base_ads_manager.h"
 #include "board/gradien.h"
 #include "engine/core/time.h"
@@ -9,6 +11,7 @@
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/ui/canvas.h"
 #include "ui/ami.h"
+#include "ui/panel.h"
 #include "profile/user_data.h"
 #include "level/camera_manager.h"
 #include "level/game_manager.h"
@@ -60,6 +63,9 @@ void StaticUI_Inside::Show(int i) {
     UpdateStarText();
     SlideIn(count1.get(), -COUNTER_SLIDE);
     SlideIn(count2.get(), COUNTER_SLIDE);
+    // The side bars follow link chains; a connect board has none.
+    for (const eng::Ref<Gradien>& bar : {leftJinDu, RightJinDu})
+        if (Gradien* g = bar.get()) g->gameObject->SetActive(!IsConnect());
     if (!IsConnect() && propUIs) {
         props.clear();
         for (eng::Transform* child : propUIs->transform()->children()) {
@@ -136,12 +142,14 @@ void StaticUI_Inside::InitConnectGoals() {
 }
 
 void StaticUI_Inside::OpenSettings() {
+    // Nothing to set while the attempt ends: its result panels are the only way on.
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->IsEnding()) return;
     Haptics::LightTap();
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-    if (GameManager* gm = GameManager::Instance()) gm->canChooseBall = false;
     if (Ami* ami = Global::Object::ami.get()) ami->ButtonClick(settingBtn.get());
     BattleMain* bm = Global::Object::battleMain.get();
-    if (bm && bm->settingPanelInside) bm->settingPanelInside->Show();
+    if (bm && bm->settingPanelInside) bm->settingPanelInside->Show();  // it holds the input off
 }
 
 void StaticUI_Inside::ButtonEvent() {
@@ -166,7 +174,7 @@ void StaticUI_Inside::ButtonEvent() {
 }
 
 void StaticUI_Inside::UpdateMoveNum(int nowMove) {
-    if (moveNum) moveNum->text = std::to_string(nowMove);
+    if (moveNum) moveNum->text = std::to_string(std::max(nowMove, 0));
 }
 
 void StaticUI_Inside::InitBallsNum(int index, int value) {
@@ -227,14 +235,19 @@ void StaticUI_Inside::Update() {
             intervalTime = 0;
         }
     }
-    if (!eng::Input::GetKeyDown(eng::KeyCode::Escape)) return;
-    BattleMain* bm = Global::Object::battleMain.get();
-    if (bm && bm->settingPanelInside && bm->settingPanelInside->isShown())
-        bm->settingPanelInside->Close();
-    else if (bm && bm->quitLevel && bm->quitLevel->isShown())
+    if (eng::Input::GetKeyDown(eng::KeyCode::Escape)) OnBackKey();
+}
+
+void StaticUI_Inside::OnBackKey() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->IsEnding()) return;
+    // Only the panel on top answers, as its back button would (the settings close, the quit card
+    // has none); with none showing the key opens the settings.
+    if (Panel* top = Panel::Topmost()) {
+        if (top->backButton && top->backButton->gameObject->activeInHierarchy()) top->backButton->onClick.Invoke();
         return;
-    else
-        OpenSettings();
+    }
+    OpenSettings();
 }
 
 eng::Vector3 StaticUI_Inside::HudToWorld(const eng::Transform* t, float z) {

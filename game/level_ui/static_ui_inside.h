@@ -77,6 +77,7 @@ public:
 
 private:
     void OpenSettings();
+    void OnBackKey();
     void FitBackground(int i);
     void SlideIn(eng::GameObject* counter, float dx);
     void FillGoals(eng::GameObject* root, std::vector<eng::Ref<BallShowItem>>& list);

@@ -34,6 +34,12 @@ int StarsWon() {
     return gm ? gm->starNum : 0;
 }
 
+// What the win has paid; the game flow saves it when the win is decided.
+WinReward* Paid() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->winReward.decided() ? &gm->winReward : nullptr;
+}
+
 // Rises (or drops) a transform to where it stands now from `offset` away.
 eng::Tween ComeIn(eng::Transform* t, float offset, float dua) {
     eng::Vector3 at = t->localPosition();
@@ -45,6 +51,7 @@ eng::Tween ComeIn(eng::Transform* t, float offset, float dua) {
 
 void WinPanel::Show() {
     if (BaseAdsManager* ads = BaseAdsManager::INSTANCE.get()) ads->HideBanner();
+    MarkShown();
     gameObject->SetActive(true);
     if (down) down->SetActive(false);
     Init();
@@ -60,13 +67,16 @@ void WinPanel::Init() {
     if (brushCount) brushCount->text = std::to_string(count);
     if (starCount) starCount->text = std::to_string(stars);
     UserData* user = Global::Config::userdata.get();
-    bool piggy = user && user->curLevel >= PIGGY_FROM_LEVEL;
+    WinReward* paid = Paid();
+    int level = paid ? paid->level : user ? user->curLevel : 0;
+    bool piggy = user && level >= PIGGY_FROM_LEVEL;
     if (piggyCoin) piggyCoin->SetActive(piggy);
     if (piggyLocked) piggyLocked->SetActive(!piggy);
     if (piggy) {
-        tempCoin = user->piggyCoin;
+        // The stars are in the bank already; the card counts them in from what it held before.
+        tempCoin = paid ? paid->piggyBefore : user->piggyCoin;
         if (piggyCoinCount) piggyCoinCount->text = std::to_string(tempCoin);
-        bool full = user->piggyCoin + stars >= PIGGY_CAP;
+        bool full = tempCoin + stars >= PIGGY_CAP;
         if (piggyFull) piggyFull->SetActive(full);
         if (piggyNotFull) piggyNotFull->SetActive(!full);
         StartCoroutine(CoinRoutine(stars, full));
@@ -127,29 +137,21 @@ void WinPanel::AddProp(int level) {
 }
 
 void WinPanel::Reward(int factor) {
-    // Either button's reward ends the level; a second one would skip a level and pay twice.
+    // Either button ends the level; a second one would pay the doubling on top of a plain exit.
     if (isRewarded) return;
     isRewarded = true;
     UserData* user = Global::Config::userdata.get();
-    if (!user) return;
-    int level = user->curLevel;
-    int stars = StarsWon();
-    AddProp(level);
-    LevelProgressGA::Complete(level);
-    user->lastbrush = user->brush;
-    user->curLevel += 1;
-    user->brush += factor * count;
-    int piggyBefore = user->piggyCoin;
-    user->piggyCoin = std::min(user->piggyCoin + factor * stars, PIGGY_CAP);
-    user->WriteData();
+    GameManager* gm = GameManager::Instance();
+    if (user && gm) {
+        // The base reward was saved with the win; a card opened without one pays it now.
+        WinReward& paid = gm->winReward;
+        if (!paid.decided()) paid.Decide(*user, count, StarsWon());
+        paid.BankStars(*user, StarsWon());
+        if (factor == 2) paid.Double(*user);
+        user->WriteData();
+        LevelProgressGA::Complete(paid.level);
+    }
     StaticDef::LOAD_FROM_GAME = true;
-
-    auto reason = factor == 2 ? Pelk::Reason::LevelPassRewardDouble : Pelk::Reason::LevelPassReward;
-    std::string detail = std::to_string(level);
-    if (factor * count > 0) Pelk::PelkGA::CurrencyIncrease(EconomyGA::kBrush, factor * count, reason, detail);
-    if (user->piggyCoin > piggyBefore)
-        Pelk::PelkGA::CurrencyIncrease(EconomyGA::kPiggyStar, user->piggyCoin - piggyBefore, reason, detail);
-
     if (ScenesMgr* loader = ScenesMgr::Instance())
         loader->LoadSceneAsyn("Main", [] {
             if (Main* home = Global::Object::main.get()) home->Show();

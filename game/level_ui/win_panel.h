@@ -1,7 +1,8 @@
 #pragma once
 // The win panel: the brushes and stars of the won level, from level 9 on the stars flowing into
-// the piggy bank, the leaderboard climb, and the two ways home (the plain reward, or twice the
-// reward after a rewarded ad). Only one of the two ever pays out.
+// the piggy bank, the leaderboard climb, and the two ways home. The win and its reward are saved
+// when the win is decided (WinReward); the ad button pays the doubling on top. Only one of the
+// two buttons ever acts.
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/routine/routine.h"
@@ -42,7 +43,7 @@ public:
     void ButtonEvent();
     // The booster gift of the levels at which the boosters unlock; writes nothing itself.
     static void AddProp(int level);
-    // True once a reward has been paid: neither button pays again.
+    // True once a button has acted: neither acts again.
     bool rewarded() const { return isRewarded; }
 
 private:

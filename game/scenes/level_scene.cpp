@@ -18,15 +18,24 @@
 #include "level/game_manager.h"
 #include "level/level_manager.h"
 #include "level/tutorial/tutorial_builder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/text.h"
 #include "level_ui/level_hud_builder.h"
+#include "level_ui/static_ui_inside.h"
 #include "runtime/event_center.h"
 #include "runtime/music_mgr.h"
 #include "runtime/pool_mgr.h"
 #include "runtime/res_mgr.h"
 #include "scenes/fit_to_camera.h"
 #include "scenes/game_templates.h"
+#include "ui/ui_kit.h"
 
 namespace {
+
+// The connect board's drawing area (y -1.07..3.6 and its frame) centred between the lower bar's
+// top and the star and coin counters on the reference 1080x1920 screen.
+constexpr float kConnectY = -1.18f;
 
 eng::Camera* MakeCamera(const char* name, float depth, int cullingMask, bool clears) {
     auto* go = eng::GameObject::Create(name);
@@ -79,6 +88,30 @@ eng::GameObject* MakeEliminate() {
     return root;
 }
 
+// The tutorial's hint sits on a card of its own canvas under the tutorial overlay, so it shows
+// exactly while the tutorial runs, above the HUD. It covers the booster bar, whose buttons do
+// nothing while the tutorial runs.
+constexpr int kHintCanvasOrder = 11;
+
+void BuildTutorialHint(StaticUI_Inside* hud) {
+    eng::GameObject* overlay = hud ? hud->tutorialPart.get() : nullptr;
+    eng::Text* label = hud ? hud->tutorialText.get() : nullptr;
+    if (!overlay || !label) return;
+    auto* canvasObj = eng::GameObject::Create("TutorialHint", overlay->transform(), true);
+    canvasObj->AddComponent<eng::Canvas>()->sortingOrder = kHintCanvasOrder;
+    auto* scaler = canvasObj->AddComponent<eng::CanvasScaler>();
+    scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    scaler->matchWidthOrHeight = 0.5f;
+    eng::RectTransform* card = UiKit::Box("Card", canvasObj->transform(), {0.5f, 0}, {0, 340}, {1040, 236});
+    UiKit::Picture(card, "counter_pill", true);
+    eng::RectTransform* rt = label->gameObject->rectTransform();
+    rt->SetParent(card, false);
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->anchoredPosition = {0, 0};
+    rt->sizeDelta = {960, 200};
+}
+
 }  // namespace
 
 void LevelScene::Build(eng::Scene& levelScene) {
@@ -87,6 +120,7 @@ void LevelScene::Build(eng::Scene& levelScene) {
     eng::Camera* mainCam = MakeCamera("Main Camera", 0, ~(1 << eng::LayerMask::UI), true);
     mainCam->gameObject->tag = "MainCamera";
     eng::Camera* uiCam = MakeCamera("UI Camera", 1, 1 << eng::LayerMask::UI, false);
+    uiCam->drawsOverUI = true;  // goal tokens, stars and pearls fly onto the HUD, not under it
 
     auto* managers = eng::GameObject::Create("GameRoot");
     managers->AddComponent<PoolMgr>();
@@ -100,10 +134,11 @@ void LevelScene::Build(eng::Scene& levelScene) {
     scene->back = MakeBackdrop(mainCam);
     scene->eliminate = MakeEliminate();
     eng::GameObject* connectRoot = BuildConnectRoot();  // inactive, with DrawConnect and its circle
-    connectRoot->transform()->SetPosition({0, -1.7f, 0});  // clear of the HUD bars
+    connectRoot->transform()->SetPosition({0, kConnectY, 0});
     scene->connect = connectRoot;
     StaticUI_Inside* hud = BuildLevelHud(levelScene, scene->back.get());
     BuildTutorial(levelScene, scene->eliminate.get(), hud);
+    BuildTutorialHint(hud);
     BuildGameFlow(scene->eliminate.get(), connectRoot);
 }
 

@@ -1,10 +1,14 @@
 #include "startup/loader_root.h"
 
+#include "sdk/ads/ad_overlay.h"
 #include "startup/loading_panel.h"
 #include "startup/scenes_mgr.h"
 #include "ui/ui_kit.h"
 
 using eng::Color;
+
+// A full-screen ad shown during a load must be seen, and closed, over the loading overlay.
+static_assert(LoaderRoot::OVERLAY_SORTING_ORDER < adsdk::AdOverlay::SORTING_ORDER);
 
 namespace {
 

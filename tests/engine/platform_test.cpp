@@ -97,6 +97,53 @@ TEST_F(PlatformTest, WrongTypeOrMissingKeyGivesTheDefault) {
     EXPECT_FALSE(Prefs::HasKey("b"));
 }
 
+// A change reaches the file at the end of its frame, but at most once a second: a key set every
+// frame costs a write a second, and its last value still lands; an unchanged value writes nothing.
+TEST_F(PlatformTest, ChangesAreWrittenAtAFrameEndAtMostOnceASecond) {
+    Prefs::SetInt("n", 0);
+    EXPECT_FALSE(FileUtil::Exists(prefsFile()));  // not before the frame ends
+    Step(1);
+    ASSERT_TRUE(FileUtil::Exists(prefsFile()));
+    std::string last = ReadFile(prefsFile());
+    std::vector<int> writtenAtFrame;
+    for (int frame = 1; frame <= 200; ++frame) {
+        Prefs::SetInt("n", frame);
+        Step(1);
+        if (std::string now = ReadFile(prefsFile()); now != last) {
+            writtenAtFrame.push_back(frame);
+            last = now;
+        }
+    }
+    EXPECT_EQ(writtenAtFrame, (std::vector<int>{60, 120, 180}));
+    StepSeconds(1);
+    Prefs::Reset();  // a restart reads what reached the file
+    EXPECT_EQ(Prefs::GetInt("n"), 200);
+
+    last = ReadFile(prefsFile());
+    StepSeconds(1.5);
+    Prefs::SetInt("n", 200);
+    Step(1);
+    EXPECT_EQ(ReadFile(prefsFile()), last);
+}
+
+// What is still waiting for its second is written when the engine goes.
+TEST(PrefsEngineEnd, PendingChangesAreWrittenWhenTheEngineGoes) {
+    TempDir dir;
+    Application::SetPersistentDataPath(dir.path());
+    Prefs::Reset();
+    {
+        Engine engine;
+        Prefs::SetInt("a", 1);
+        engine.Frame(1.0 / 60);
+        Prefs::SetInt("a", 2);
+        engine.Frame(1.0 / 60);
+    }
+    Prefs::Reset();
+    EXPECT_EQ(Prefs::GetInt("a"), 2);
+    Prefs::Reset();
+    Application::ResetSettings();
+}
+
 TEST_F(PlatformTest, CorruptPrefsFileIsMovedAsideAndDefaultsUsed) {
     const std::vector<std::string> cases{
         "", "{", "not json", "[1,2]", R"({"int":5})", std::string(100000, '['), std::string("\0\xff\xfe", 3),

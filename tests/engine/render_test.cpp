@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -301,7 +303,7 @@ TEST_F(LineRenderTest, TriangleCountsForPointsCapsAndCorners) {
         {{{0, 0, 0}, {1, 0, 0}}, 5, 0, 2 + 2 * 6},
         {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0, 0, 4 + 1},
         {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, 0, 3, 4 + 4},
-        {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0, 3, 4},  // straight on: no corner fill
+        {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 0, 3, 2},  // straight on: one quad, no corner fill
     };
     for (auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pts.size() << " points, caps " << c.caps << ", corners " << c.corners);
@@ -312,6 +314,100 @@ TEST_F(LineRenderTest, TriangleCountsForPointsCapsAndCorners) {
         EXPECT_EQ(mesh.triangleCount(), c.triangles);
         rs().BuildFrame();
         EXPECT_EQ(rs().drawList().triangleCount(), c.triangles);
+        engine.DestroyImmediate(lr->gameObject);
+    }
+}
+
+// Distance from p to the polyline: within half the width is inside the round-joined stroke.
+float DistanceToPolyline(Vector2 p, const std::vector<Vector3>& pts) {
+    float best = 1e9f;
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+        Vector2 a(pts[i]), b(pts[i + 1]), ab = b - a;
+        float t = std::clamp(Vector2::Dot(p - a, ab) / ab.sqrMagnitude(), 0.0f, 1.0f);
+        best = std::min(best, Vector2::Distance(p, a + ab * t));
+    }
+    return best;
+}
+
+bool InTriangle(const Mesh& mesh, size_t i, Vector2 p) {
+    auto cross = [](Vector2 a, Vector2 b, Vector2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); };
+    Vector2 a(mesh.vertices[i]), b(mesh.vertices[i + 1]), c(mesh.vertices[i + 2]);
+    float d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
+    return (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
+}
+
+bool Covered(const Mesh& mesh, Vector2 p) {
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3)
+        if (InTriangle(mesh, i, p)) return true;
+    return false;
+}
+
+// The edge between two points close either side of it is no seam: one triangle holds both (the
+// edge runs through its inside) or two triangles holding one each share an edge exactly.
+bool Joined(const Mesh& mesh, Vector2 p, Vector2 q) {
+    std::vector<size_t> withP, withQ;
+    for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+        bool hasP = InTriangle(mesh, i, p), hasQ = InTriangle(mesh, i, q);
+        if (hasP && hasQ) return true;
+        if (hasP) withP.push_back(i);
+        if (hasQ) withQ.push_back(i);
+    }
+    for (size_t i : withP)
+        for (size_t j : withQ) {
+            int shared = 0;
+            for (int a = 0; a < 3; ++a)
+                for (int b = 0; b < 3; ++b) shared += mesh.vertices[i + a] == mesh.vertices[j + b];
+            if (shared >= 2) return true;
+        }
+    return false;
+}
+
+// One joined stroke: an edge that only one triangle uses lies on the outline (half the width
+// from the path) or runs through the inside of another triangle where two overlap; an edge that
+// merely meets another one inside the stroke is where a rasteriser shows a seam. And the ribbon
+// covers the round-joined stroke, no more (no notch inside a turn, no square corner outside).
+TEST_F(LineRenderTest, JoinsShareTheirEdgesAndAreRound) {
+    const float h = 0.1f;
+    struct Case {
+        const char* name;
+        std::vector<Vector3> pts;
+    } cases[] = {
+        {"right angle", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}},
+        {"right angle the other way, finger steps", {{0, 0, 0}, {0.1f, 0, 0}, {0.2f, 0, 0}, {0.2f, -0.1f, 0}, {0.2f, -0.2f, 0}}},
+        {"slight turns", {{0, 0, 0}, {0.5f, 0.05f, 0}, {1, 0.05f, 0}, {1.5f, 0, 0}}},
+        {"hairpin", {{0, 0, 0}, {1, 0, 0}, {0.2f, 0.15f, 0}}},
+        {"zigzag of short steps", {{0, 0, 0}, {0.1f, 0, 0}, {0.1f, 0.1f, 0}, {0.2f, 0.1f, 0}, {0.2f, 0.2f, 0}}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineRenderer* lr = MakeLine(c.pts, 5);
+        lr->numCornerVertices = 4;
+        Mesh mesh = lr->BakeMesh();
+        std::map<std::pair<std::pair<float, float>, std::pair<float, float>>, int> uses;
+        auto key = [](Vector3 a, Vector3 b) {
+            auto pa = std::make_pair(a.x, a.y), pb = std::make_pair(b.x, b.y);
+            return pa < pb ? std::make_pair(pa, pb) : std::make_pair(pb, pa);
+        };
+        for (size_t i = 0; i + 2 < mesh.vertices.size(); i += 3)
+            for (int e = 0; e < 3; ++e) ++uses[key(mesh.vertices[i + e], mesh.vertices[i + (e + 1) % 3])];
+        int seams = 0;
+        for (const auto& [edge, n] : uses) {
+            if (n != 1) continue;
+            Vector2 p{edge.first.first, edge.first.second}, q{edge.second.first, edge.second.second};
+            Vector2 mid = (p + q) * 0.5f, side = Vector2{q.y - p.y, p.x - q.x}.normalized() * 0.002f;
+            if (DistanceToPolyline(mid, c.pts) > 0.95f * h) continue;  // on the outline
+            seams += !Joined(mesh, mid + side, mid - side);
+        }
+        EXPECT_EQ(seams, 0) << "open edges across the inside of the stroke";
+        int holes = 0, spills = 0;
+        for (float x = -0.3f; x <= 1.6f; x += 0.0125f)
+            for (float y = -0.4f; y <= 1.2f; y += 0.0125f) {
+                float d = DistanceToPolyline({x, y}, c.pts);
+                holes += d < 0.9f * h && !Covered(mesh, {x, y});
+                spills += d > 1.05f * h && Covered(mesh, {x, y});
+            }
+        EXPECT_EQ(holes, 0) << "points of the stroke left uncovered";
+        EXPECT_EQ(spills, 0) << "points beyond the stroke covered";
         engine.DestroyImmediate(lr->gameObject);
     }
 }

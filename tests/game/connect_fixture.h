@@ -54,6 +54,8 @@ protected:
         gm->StartGame();
         bm->enterPanel->Show(record.levelDiff);
         host.StepSeconds(bm->enterPanel->TotalDuration() + 0.1);  // until the HUD takes over
+        // Level 1's first visit opens the guide, which holds the board until it is closed.
+        if (bm->guidePanel && bm->guidePanel->isShown()) bm->guidePanel->btnClose->onClick.Invoke();
     }
 
     Player& player() { return *gm->player; }

@@ -219,6 +219,28 @@ TEST_F(DriverTest, NewStepStateRoundTrip) {
     EXPECT_EQ(State()["time"], 0.0);
 }
 
+// A run ends as on a device, with its quit report: at the next "new" and at the end of the input.
+TEST_F(DriverTest, EndingARunSendsItsQuitReport) {
+    auto quits = [](const eng::test::TempDir& dir) {
+        std::ifstream in(dir / "session_reports.jsonl");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) n += json::parse(line)["event_code"] == "60001";
+        return n;
+    };
+    NewRun();
+    Ok({{"cmd", "step"}, {"seconds", 1}});
+    EXPECT_EQ(quits(home), 0);
+    eng::test::TempDir other;
+    NewRun(other);
+    EXPECT_EQ(quits(home), 1);
+
+    std::istringstream in(json({{"cmd", "step"}, {"seconds", 1}}).dump() + "\n");
+    std::ostringstream out;
+    driver.Serve(in, out);
+    EXPECT_EQ(quits(other), 1);
+    EXPECT_EQ(quits(home), 1);
+}
+
 TEST_F(DriverTest, AnswersComeOneLinePerCommandLine) {
     std::string longLine(Driver::kMaxLineBytes + 10, ' ');
     std::istringstream in("{\"cmd\":\"state\"}\r\n\n   \n" + longLine + "\n{\"cmd\":\"fly\"}");

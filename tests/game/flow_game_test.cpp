@@ -101,16 +101,16 @@ struct CrownCase {
 };
 
 TEST_F(LevelFlowTest, CrownOnlyAfterLevelSevenAndOnlyIfNeverGivenUp) {
-    StartLevel(6, LinkLevel(0));
+    // One attempt per case: the crown is decided with the win, once.
     for (CrownCase c : {CrownCase{7, true, false}, {8, true, true}, {8, false, false}, {158, true, true}}) {
         size_t s = static_cast<size_t>(UserData::FlagIndex(c.level));
-        user().curLevel = c.level;
         user().hascrown.assign(UserData::LEVEL_SLOTS, false);
         user().isFirstEnterLevel.assign(UserData::LEVEL_SLOTS, false);
         user().isFirstEnterLevel[s] = c.firstEnter;
-        gm->DelaySuccess();
+        StartLevel(c.level, LinkLevel(0));
+        gm->CheckWin();
         EXPECT_EQ(user().hascrown[s], c.crown) << c.level << " " << c.firstEnter;
-        EXPECT_EQ(UserData::LoadData().hascrown[s], c.crown) << "written at once";
+        EXPECT_EQ(UserData::LoadData().hascrown[s], c.crown) << "written with the win";
     }
 }
 

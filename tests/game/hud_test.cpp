@@ -84,6 +84,16 @@ TEST_F(LevelFlowTest, BoostersUnlockAtLevelsTenTwentyAndThirty) {
     }
 }
 
+// The cards say what the boosters really do: the rocket takes a row and a column, the colour
+// change recolours the whole board at random.
+TEST_F(LevelFlowTest, BoosterDescriptionsSayWhatTheBoostersDo) {
+    StartLevel(2, LinkLevel(20));
+    auto& props = hud->propItems();
+    ASSERT_EQ(props.size(), 3u);
+    EXPECT_NE(props[1]->propData.content.find("row and its whole column"), std::string::npos);
+    EXPECT_NE(props[2]->propData.content.find("every ball on the board a new random colour"), std::string::npos);
+}
+
 TEST_F(LevelFlowTest, NoBombsBuysOneForHundredCoinsThenArms) {
     StartLevel(12, LinkLevel(20));
     user().propBomb = 0;
@@ -159,26 +169,6 @@ TEST_F(LevelFlowTest, LongChainsAndSquaresBuzzEveryThirdOfASecond) {
     EXPECT_EQ(taps(), before);
     hud->UpdateJinDu(3, EColor_Type::Red, true);  // a square buzzes whatever its length
     EXPECT_TRUE(hud->isBuzzOn);
-}
-
-class BackKeyTest : public LevelFlowTest {
-protected:
-    void PressBack() {
-        engine.input.Push({eng::InputEvent::Type::KeyDown, {}, eng::KeyCode::Escape});
-        Step(1);
-        engine.input.Push({eng::InputEvent::Type::KeyUp, {}, eng::KeyCode::Escape});
-        Step(1);
-    }
-};
-
-TEST_F(BackKeyTest, BackKeyOpensAndClosesTheSettings) {
-    StartLevel(2, LinkLevel(20));
-    PressBack();
-    EXPECT_TRUE(bm->settingPanelInside->isShown());
-    EXPECT_FALSE(gm->canChooseBall);
-    PressBack();
-    EXPECT_FALSE(bm->settingPanelInside->isShown());
-    EXPECT_TRUE(gm->canChooseBall);
 }
 
 TEST_F(LevelFlowTest, PraisePopsOnTheLabel) {

@@ -46,7 +46,7 @@ TEST_F(WinPanelTest, FiveCoinsCountTheBankUpOneByOne) {
         if (PiggyLabel() != seen.back()) seen.push_back(PiggyLabel());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"100", "101", "102", "103", "104", "105"}));
-    EXPECT_EQ(user().piggyCoin, 100) << "paid only by a button";
+    EXPECT_EQ(user().piggyCoin, 105) << "banked with the win, before any button";
 }
 
 TEST_F(WinPanelTest, AFullBankShowsFullAndDoesNotCount) {

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                {{2, 2, Kind::Green}, {1, 2, Kind::Green}, {0, 2, Kind::Green},
                 {3, 2, Kind::Pearl}, {5, 1, Kind::Pearl}, {5, 3, Kind::Pearl}},
                false},
-        Guided{144, "Link over the lce 3 times to shatter and collect it!",
+        Guided{144, "Link over the ice 3 times to shatter and collect it!",
                {{2, 1, Kind::Purple}, {1, 1, Kind::Purple}, {1, 2, Kind::Purple}, {2, 2, Kind::Purple}}, true}));
 
 // By player level, not by file: later passes through the cycle replay the boards unguided.

@@ -25,8 +25,12 @@ Driver::Driver() {
 }
 
 Driver::~Driver() {
+    EndSession();
     eng::Debug::RemoveListener(logListener_);
-    clock_.Follow(nullptr);  // the engine's clock goes with the session
+}
+
+void Driver::EndSession() {
+    clock_.Follow(nullptr);  // the engine's clock goes with the session; a set clock holds still
     session_.reset();
 }
 
@@ -96,6 +100,7 @@ void Driver::Serve(std::istream& in, std::ostream& out) {
         }
     }
     if (!line.empty() || tooLong) answer();
+    EndSession();
 }
 
 void Driver::WaitFor(const std::function<bool()>& done, double maxSeconds, const char* what) {

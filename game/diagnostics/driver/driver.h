@@ -42,7 +42,8 @@ public:
     std::string HandleLine(std::string_view line);
     // Answers keep their keys in the order written, "ok" first.
     nlohmann::ordered_json Handle(const nlohmann::json& command);
-    // Answers every line of `in` until it ends; lines longer than kMaxLineBytes are refused whole.
+    // Answers every line of `in` until it ends, then ends the run (its quit hooks run); lines
+    // longer than kMaxLineBytes are refused whole.
     void Serve(std::istream& in, std::ostream& out);
 
     void SetScreenshotter(Screenshotter shooter) { screenshotter_ = std::move(shooter); }
@@ -52,6 +53,8 @@ private:
     using Command = nlohmann::ordered_json (Driver::*)(const DriverArgs&);
     static Command Find(const std::string& name);
     DriverSession& Session();
+    // The running game ends as on a device: its quit hooks run before its engine goes.
+    void EndSession();
 
     nlohmann::ordered_json New(const DriverArgs& args);
     nlohmann::ordered_json Step(const DriverArgs& args);

@@ -47,8 +47,7 @@ eng::DateTime ParseClockText(const std::string& text) {
 json Driver::New(const DriverArgs& args) {
     std::string dataDir = args.Path("data_dir");
     unsigned long long seed = args.Has("seed") ? args.Seed("seed") : 0;
-    clock_.Follow(nullptr);  // a set clock holds still between the runs
-    session_.reset();        // one engine at a time
+    EndSession();  // one engine at a time
     pressed_ = false;
     TakeLog();  // what the last run logged is not this run's
     session_ = std::make_unique<DriverSession>(dataDir, seed);

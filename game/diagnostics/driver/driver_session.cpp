@@ -14,9 +14,22 @@ DriverSession::DriverSession(const std::string& dataDir, unsigned long long seed
 }
 
 DriverSession::~DriverSession() {
+    Quit();
     // The host detaches its device from the engine, so it goes first.
     host_.reset();
     engine_.reset();
+}
+
+void DriverSession::Step(int frames) {
+    host_->StepFrames(frames);
+    if (engine_->quitRequested) Quit();
+}
+
+void DriverSession::Quit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    engine_->quitRequested = true;
+    engine_->SendApplicationQuit();
 }
 
 double DriverSession::time() const { return eng::Clock::ToSeconds(engine_->clock.unscaledTime); }

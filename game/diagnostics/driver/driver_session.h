@@ -21,7 +21,11 @@ public:
 
     eng::Engine& engine() { return *engine_; }
     eng::HeadlessHost& host() { return *host_; }
-    void Step(int frames) { host_->StepFrames(frames); }
+    // Runs the quit hooks as soon as the game has asked to quit, as the window's loop does.
+    void Step(int frames);
+    // The end of the run as a device sees it: the quit hooks run once (the session's quit report,
+    // the play time), then nothing more runs. The destructor calls it.
+    void Quit();
     // Virtual seconds since the run began.
     double time() const;
 
@@ -32,4 +36,5 @@ private:
     GameStatics statics_;
     std::unique_ptr<eng::Engine> engine_;
     std::unique_ptr<eng::HeadlessHost> host_;
+    bool quitSent_ = false;
 };

@@ -32,6 +32,8 @@ constexpr int kBackMask = 1 << eng::LayerMask::Back;
 constexpr int kLineMask = 1 << eng::LayerMask::Line;
 // Screen-to-world round-off must not turn a step of exactly the minimum into a smaller one.
 constexpr float kStepSlack = 1e-4f;
+// Fan steps outside a sharp turn of a line, so the stroke bends round instead of notching.
+constexpr int kCornerVertices = 4;
 
 float Distance2D(eng::Vector2 a, eng::Vector3 b) { return eng::Vector2::Distance(a, {b.x, b.y}); }
 
@@ -76,7 +78,7 @@ void DrawConnect::BuildBoard() {
 
 void DrawConnect::Update() {
     GameManager* gm = GameManager::Instance();
-    if (!gm || gm->isGameOver || !gm->canChooseBall) {
+    if (!gm || gm->isGameOver || !gm->canChooseBall || gm->InputHeld()) {
         // A line cut off by the win, the out-of-moves banner or a panel is dropped as on release,
         // so no half line or circle is left on the board.
         if (nowLineRender || (chooseCircle && chooseCircle->activeSelf())) Release();
@@ -223,6 +225,7 @@ void DrawConnect::CreateLine() {
     auto* renderer = go->AddComponent<eng::LineRenderer>();
     renderer->startWidth = renderer->endWidth = LINE_WIDTH;
     renderer->numCapVertices = CAP_VERTICES;
+    renderer->numCornerVertices = kCornerVertices;
     renderer->sharedMaterial = material;
     renderer->SetSortingLayerName("Default");  // over the board, under the balls
     line = go;

@@ -11,7 +11,7 @@ const std::array<TutorialScript, 4>& Scripts() {
         {103, "Connect a closed square to collect the same colored balls!", {{3, 2}, {2, 2}, {2, 3}, {3, 3}}, Path::Square},
         {113, "Link with Jelly to spread it!", {{4, 2}, {3, 2}, {2, 2}}, Path::Stroke},
         {131, "Take the CANDY to the bottom to collect them!", {{2, 2}, {1, 2}, {0, 2}, {3, 2}, {5, 1}, {5, 3}}, Path::Stroke},
-        {144, "Link over the lce 3 times to shatter and collect it!", {{2, 1}, {1, 1}, {1, 2}, {2, 2}}, Path::Square},
+        {144, "Link over the ice 3 times to shatter and collect it!", {{2, 1}, {1, 1}, {1, 2}, {2, 2}}, Path::Square},
     }};
     return scripts;
 }

@@ -7,11 +7,11 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "sdk/ads/ad_input_gate.h"
 #include "sdk/ads/mediation_sdk.h"
 
 namespace adsdk {
 namespace {
-constexpr int kSortingOrder = 30000;  // above every game canvas
 constexpr float kBannerHeight = 168;
 eng::Ref<AdOverlay> gOverlay;
 
@@ -37,12 +37,11 @@ eng::Text* Label(eng::Transform* parent, const char* name, int fontSize, eng::Ve
     return text;
 }
 
-const char* Title(AdFormat format) {
-    switch (format) {
-        case AdFormat::Rewarded: return "Rewarded video";
-        case AdFormat::AppOpen: return "Welcome back ad";
-        default: return "Advertisement";
-    }
+// An app-open ad greets a return from the background; the one at launch is a plain ad.
+const char* Title(AdFormat format, bool returned) {
+    if (format == AdFormat::Rewarded) return "Rewarded video";
+    if (format == AdFormat::AppOpen && returned) return "Welcome back ad";
+    return "Advertisement";
 }
 }  // namespace
 
@@ -55,9 +54,12 @@ AdOverlay& AdOverlay::Ensure() {
     return *gOverlay.get();
 }
 
+AdOverlay* AdOverlay::Find() { return gOverlay.get(); }
+
 void AdOverlay::Awake() {
     auto* canvas = gameObject->AddComponent<eng::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
+    canvas->sortingOrder = SORTING_ORDER;
+    eng::Engine::Get().System<AdInputGate>();  // the ad takes the input, whatever is under it
     auto* scaler = gameObject->AddComponent<eng::CanvasScaler>();
     scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
@@ -70,7 +72,8 @@ void AdOverlay::BuildFullScreen() {
     Place(panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
     panel->AddComponent<eng::Image>()->color = eng::Color(0.08f, 0.1f, 0.2f, 0.97f);  // blocks the game's clicks
     title = Label(panel->transform(), "Title", 72, {0.5f, 0.6f}, {900, 120});
-    countdown = Label(panel->transform(), "Countdown", 160, {0.5f, 0.45f}, {600, 220});
+    // Wide enough for "Reward in 30" on one line.
+    countdown = Label(panel->transform(), "Countdown", 120, {0.5f, 0.45f}, {1000, 220});
     auto* close = eng::GameObject::Create("Close", panel->transform(), true);
     Place(close, {1, 1}, {1, 1}, {1, 1}, {-40, -60}, {150, 150});
     close->AddComponent<eng::Image>()->sprite = "btn_close";
@@ -90,12 +93,16 @@ void AdOverlay::BuildBanner() {
 
 void AdOverlay::Update() { Sync(MediationSdk::Get()); }
 
+void AdOverlay::OnApplicationPause(bool paused) {
+    if (!paused) returnedFromBackground = true;
+}
+
 void AdOverlay::Sync(const MediationSdk& sdk) {
     std::optional<AdFormat> format = sdk.ShowingFormat();
     if (fullScreen) fullScreen->SetActive(format.has_value());
     if (format) {
         int left = static_cast<int>(std::ceil(sdk.SecondsLeft()));
-        if (title) title->text = Title(*format);
+        if (title) title->text = Title(*format, returnedFromBackground);
         if (countdown)
             countdown->text = *format == AdFormat::Rewarded ? fmt::format("Reward in {}", left) : fmt::format("{}", left);
     }

@@ -14,11 +14,17 @@ class MediationSdk;
 
 class AdOverlay : public eng::Component {
 public:
+    // Above every game canvas, the loading overlay's included.
+    static constexpr int SORTING_ORDER = 30000;
+
     // The overlay of the running engine, created on first use and kept across scenes.
     static AdOverlay& Ensure();
+    // The overlay when it exists.
+    static AdOverlay* Find();
 
     void Awake() override;
     void Update() override;
+    void OnApplicationPause(bool paused) override;
     void Sync(const MediationSdk& sdk);
 
     eng::Ref<eng::GameObject> fullScreen;
@@ -27,6 +33,7 @@ public:
     eng::Ref<eng::Button> closeButton;
     eng::Ref<eng::GameObject> bannerStrip;
     eng::Ref<eng::Image> bannerImage;
+    bool returnedFromBackground = false;  // the game has been in the background since launch
 
 private:
     void BuildFullScreen();
