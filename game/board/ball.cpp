@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "board/ball_manager.h"
 #include "board/static_def.h"
 #include "engine/core/layer_mask.h"
 #include "engine/tween/tweens.h"
@@ -13,6 +14,22 @@
 #include "runtime/pool_mgr.h"
 
 void Ball::Awake() { animator = GetComponent<eng::Animator>(); }
+
+void Ball::LateUpdate() { FadeAtTopEdge(); }
+
+void Ball::FadeAtTopEdge() {
+    BallManager* board = BallManager::Instance();
+    // Only balls standing in the grid; a collected pearl flies over everything.
+    if (!board || board->BallAt(rowIndex, columIndex) != this) return;
+    constexpr float kCell = 0.8f;
+    float top = 0.5f * kCell * static_cast<float>(StaticDef::ROW_COUNT);
+    float bottomOfBall = transform()->localPosition().y - 0.5f * kCell;
+    float alpha = eng::Math::Clamp01((top - bottomOfBall) / kCell);
+    if (alpha == shownAlpha_) return;
+    // The ball's picture and its colour symbol alike.
+    for (eng::SpriteRenderer* look : gameObject->GetComponentsInChildren<eng::SpriteRenderer>()) look->color.a = alpha;
+    shownAlpha_ = alpha;
+}
 
 eng::Vector2 Ball::ArrayIndex() const { return {static_cast<float>(rowIndex), static_cast<float>(columIndex)}; }
 

@@ -20,6 +20,7 @@ public:
     eng::Ref<eng::GameObject> frame;
 
     void Awake() override;
+    void LateUpdate() override;
 
     // (rowIndex, columIndex).
     eng::Vector2 ArrayIndex() const;
@@ -44,4 +45,7 @@ public:
 
 private:
     void Fire(const char* trigger);
+    // A ball falling in from above shows only the part of it below the board's top edge.
+    void FadeAtTopEdge();
+    float shownAlpha_ = 1;
 };

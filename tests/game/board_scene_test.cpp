@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/temp_dir.h"
+#include "engine/tween/tweens.h"
 #include "level/camera_controller.h"
 #include "level/camera_manager.h"
 #include "runtime/delay_push_obj.h"
@@ -100,6 +101,29 @@ TEST_F(LevelSceneTest, ASixBySixBoardKeepsTheCameraAndAConnectLevelLeavesTheBoar
     Step(1);
     EXPECT_FALSE(LevelScene::Instance()->eliminate->activeSelf());
     EXPECT_TRUE(LevelScene::Instance()->connect->activeSelf());
+}
+
+// A ball falling in from above shows only as much as has crossed the board's top edge, so refills
+// never draw over the counters above the board.
+TEST_F(LevelSceneTest, ABallAboveTheTopEdgeIsHiddenUntilItFallsIn) {
+    LevelScene::StartLevel(8);
+    Step(120);
+    BallManager* board = BallManager::Instance();
+    ASSERT_NE(board, nullptr);
+    Ball* ball = board->BallAt(board->rowCount() - 1, 0);
+    ASSERT_NE(ball, nullptr);
+    auto alphaOf = [&] {
+        auto looks = ball->gameObject->GetComponentsInChildren<eng::SpriteRenderer>();
+        return looks.empty() ? -1.f : looks.front()->color.a;
+    };
+    eng::Vector3 home = ball->transform()->localPosition();
+    for (auto [raise, alpha] : {std::pair{0.8f, 0.f}, {0.4f, 0.5f}, {0.f, 1.f}}) {
+        SCOPED_TRACE(raise);
+        eng::Tweens::Kill(ball->transform());
+        ball->transform()->SetLocalPosition(home + eng::Vector3{0, raise, 0});
+        Step(1);
+        EXPECT_NEAR(alphaOf(), alpha, 1e-4f);
+    }
 }
 
 TEST_F(LevelSceneTest, EveryPoolKeyOfTheBoardIsATemplateWithItsLooks) {
