@@ -18,22 +18,12 @@
 #include "runtime/haptics.h"
 #include "runtime/music_mgr.h"
 #include "ui/ami.h"
+#include "ui/button_feedback.h"
 
 namespace {
 
 UserData* Profile() { return Global::Config::userdata.get(); }
 Main* Home() { return Global::Object::main.get(); }
-
-void ClickAndTap() {
-    if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-    Haptics::LightTap();
-}
-
-void Bind(eng::Button* button, std::function<void()> fn) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
-}
 
 void SetShown(const eng::Ref<eng::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -98,15 +88,15 @@ void HomePanel::UpdateBrushNotice() {
 }
 
 void HomePanel::BindButtons() {
-    Bind(enterLevelBtn.get(), [this] { OnPlay(); });
-    Bind(diningBtn.get(), [this] { OnDecorate(); });
-    Bind(piggyBtn.get(), [this] { OnPiggy(); });
-    Bind(closeBtn.get(), [this] { OnClose(); });
-    Bind(backBtn.get(), [this] { OnBack(); });
+    ButtonFeedback::Bind(enterLevelBtn.get(), [this] { OnPlay(); });
+    ButtonFeedback::Bind(diningBtn.get(), [this] { OnDecorate(); });
+    ButtonFeedback::Bind(piggyBtn.get(), [this] { OnPiggy(); });
+    ButtonFeedback::Bind(closeBtn.get(), [this] { OnClose(); });
+    ButtonFeedback::Bind(backBtn.get(), [this] { OnBack(); });
 }
 
 bool HomePanel::Pressed(eng::Button* button) {
-    ClickAndTap();
+    ButtonFeedback::Tap();
     if (!StaticDef::CAN_LOAD_BTN) return false;
     if (Ami* ami = Global::Object::ami.get(); ami && button) ami->ButtonClick(button);
     return true;
@@ -170,7 +160,7 @@ void HomePanel::CloseFurnitureView() {
 }
 
 void HomePanel::OnClose() {
-    ClickAndTap();
+    ButtonFeedback::Tap();
     CloseFurnitureView();
     isInDecorate = !isInDecorate;
 }

@@ -1,6 +1,5 @@
 #include "home/lives_offer.h"
 
-#include <functional>
 #include <string>
 
 #include "ads/base_ads_manager.h"
@@ -9,20 +8,9 @@
 #include "level_ui/lives.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
-#include "runtime/haptics.h"
-#include "runtime/music_mgr.h"
 #include "ui/ami.h"
 #include "ui/panel.h"
-
-namespace {
-
-void Rebind(eng::Button* button, std::function<void()> fn) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
-}
-
-}  // namespace
+#include "ui/button_feedback.h"
 
 void LivesOffer::Prepare(const Buttons& b, eng::Text* priceText, int price) {
     for (eng::Button* button : {b.buy.get(), b.ads.get()})
@@ -32,17 +20,17 @@ void LivesOffer::Prepare(const Buttons& b, eng::Text* priceText, int price) {
 
 void LivesOffer::Bind(Panel* panel, const Buttons& b, int price) {
     eng::Ref<Panel> self = panel;
-    Rebind(b.close.get(), [self, button = b.close] {
-        Press(button.get());
+    ButtonFeedback::Bind(b.close.get(), [self, button = b.close] {
+        ButtonFeedback::Press(button.get());
         Close(self);
     });
-    Rebind(b.buy.get(), [self, button = b.buy, price] {
-        Press(button.get());
+    ButtonFeedback::Bind(b.buy.get(), [self, button = b.buy, price] {
+        ButtonFeedback::Press(button.get());
         Buy(price);
         Close(self);
     });
-    Rebind(b.ads.get(), [self, button = b.ads] {
-        Press(button.get());
+    ButtonFeedback::Bind(b.ads.get(), [self, button = b.ads] {
+        ButtonFeedback::Press(button.get());
         WatchAd();
         Close(self);
     });
@@ -55,12 +43,6 @@ void LivesOffer::PopIn(const Buttons& b) {
         button->gameObject->SetActive(true);
         if (ami) ami->ButtonAmp(button);
     }
-}
-
-void LivesOffer::Press(eng::Button* button) {
-    if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-    Haptics::LightTap();
-    if (Ami* ami = Global::Object::ami.get(); ami && button) ami->ButtonClick(button);
 }
 
 void LivesOffer::Buy(int price) {

@@ -25,7 +25,6 @@ public:
     static void AdLife();
 
 private:
-    static void Press(eng::Button* button);
     static void Buy(int price);
     static void WatchAd();
     static void Close(const eng::Ref<Panel>& panel);

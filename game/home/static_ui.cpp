@@ -17,9 +17,7 @@
 #include "level_ui/lives.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
-#include "runtime/haptics.h"
-#include "runtime/music_mgr.h"
-#include "ui/ami.h"
+#include "ui/button_feedback.h"
 
 namespace {
 
@@ -33,18 +31,6 @@ Main* Home() { return Global::Object::main.get(); }
 bool EventsLocked() {
     const UserData* user = Profile();
     return !user || user->curLevel < StaticUI::EVENTS_OPEN_LEVEL;
-}
-
-void ClickFeedback(eng::Button* button) {
-    if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-    Haptics::LightTap();
-    if (Ami* ami = Global::Object::ami.get(); ami && button) ami->ButtonClick(button);
-}
-
-void Bind(eng::Button* button, std::function<void()> fn) {
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(fn));
 }
 
 int ShownNumber(const eng::Text* label) {
@@ -78,25 +64,25 @@ void StaticUI::Show() {
 
 void StaticUI::BindButtons() {
     for (int i = 0; i < static_cast<int>(toggles.size()); ++i)
-        Bind(toggles[i].get(), [this, i] { ToggleOnClick(i); });
-    Bind(settingBtn.get(), [this] {
-        ClickFeedback(settingBtn.get());
+        ButtonFeedback::Bind(toggles[i].get(), [this, i] { ToggleOnClick(i); });
+    ButtonFeedback::Bind(settingBtn.get(), [this] {
+        ButtonFeedback::Press(settingBtn.get());
         Main* main = Home();
         if (main && main->settingPanelOut) main->settingPanelOut->Show();
     });
-    Bind(addLivesBtn.get(), [this] {
-        ClickFeedback(addLivesBtn.get());
+    ButtonFeedback::Bind(addLivesBtn.get(), [this] {
+        ButtonFeedback::Press(addLivesBtn.get());
         Main* main = Home();
         const UserData* user = Profile();
         if (main && main->addLivesPanel && user && user->live < Lives::MAX) main->addLivesPanel->Show();
     });
     auto toShop = [](eng::Button* b) {
-        ClickFeedback(b);
+        ButtonFeedback::Press(b);
         Main* main = Home();
         if (main && main->mainUI) main->mainUI->LeftMove(1);
     };
-    Bind(coinBtn.get(), [this, toShop] { toShop(coinBtn.get()); });
-    Bind(brushBtn.get(), [this, toShop] { toShop(brushBtn.get()); });
+    ButtonFeedback::Bind(coinBtn.get(), [this, toShop] { toShop(coinBtn.get()); });
+    ButtonFeedback::Bind(brushBtn.get(), [this, toShop] { toShop(brushBtn.get()); });
 }
 
 void StaticUI::Init() {
@@ -210,8 +196,7 @@ void StaticUI::ToggleOnClick(int i) {
         IsOnShow(index);
         Main* main = Home();
         if (main && main->mainUI) main->mainUI->Move(index);
-        if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-        Haptics::LightTap();
+        ButtonFeedback::Tap();
     }
 }
 

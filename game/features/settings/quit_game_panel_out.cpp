@@ -5,19 +5,12 @@
 #include "features/settings/frame_grow.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
-#include "runtime/haptics.h"
-#include "runtime/music_mgr.h"
+#include "ui/button_feedback.h"
 
 void QuitGamePanel_Out::Awake() {
     for (eng::Button* b : {closeBtn.get(), noBtn.get()})
-        if (b) {
-            b->onClick.RemoveAllListeners();
-            b->onClick.AddListener([this] { Stay(); });
-        }
-    if (yesBtn) {
-        yesBtn->onClick.RemoveAllListeners();
-        yesBtn->onClick.AddListener([] { eng::Application::Quit(); });
-    }
+        ButtonFeedback::Bind(b, [this] { Stay(); });
+    ButtonFeedback::Bind(yesBtn.get(), [] { eng::Application::Quit(); });
 }
 
 void QuitGamePanel_Out::Show() {
@@ -28,8 +21,7 @@ void QuitGamePanel_Out::Show() {
 
 void QuitGamePanel_Out::Stay() {
     if (!isShown()) return;
-    if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-    Haptics::LightTap();
+    ButtonFeedback::Tap();
     if (UserData* user = Global::Config::userdata.get()) user->WriteData();
     Hide();
 }
