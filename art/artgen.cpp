@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     art::AddMetaSprites(catalog);
     art::AddBackgroundSprites(catalog);
     art::AddSymbolSprites(catalog);
+    art::AddRoom1Sprites(catalog);
     std::string error;
     if (!catalog.WriteAll(options.outDir, options.scale, error) ||
         (!options.sheet.empty() && !art::ContactSheet::Write(catalog, options.sheet, error))) {

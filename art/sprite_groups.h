@@ -13,5 +13,6 @@ void AddHomeSprites(SpriteCatalog& catalog);
 void AddMetaSprites(SpriteCatalog& catalog);
 void AddBackgroundSprites(SpriteCatalog& catalog);
 void AddSymbolSprites(SpriteCatalog& catalog);
+void AddRoom1Sprites(SpriteCatalog& catalog);
 
 }  // namespace art
