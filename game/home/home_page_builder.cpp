@@ -74,8 +74,6 @@ void CloseButton(RectTransform* page, HomePanel& home) {
 
 HomePanel* HomePageBuilder::Build(RectTransform* page) {
     K::Shade(page, Color::clear());  // the room background takes taps and drags
-    // The room being decorated stands here once rooms exist; until then the game's sign does.
-    K::Picture(K::Box("Sign", page, {0.5f, 1}, {0, -560}, {760, 380}), "logo");
     auto* home = page->gameObject->AddComponent<HomePanel>();
     RectTransform* down = K::Box("DownObj", page, {0.5f, 0}, {0, 210}, {1080, 420});
     down->pivot = {0.5f, 0};

@@ -7,13 +7,20 @@
 #include "engine/core/debug.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 #include "home/lack_lives_panel.h"
 #include "home/main.h"
 #include "home/main_ui.h"
 #include "home/static_ui.h"
 #include "level/level_launcher.h"
 #include "level/level_manager.h"
+#include "home/lack_brush_panel.h"
 #include "profile/user_data.h"
+#include "rooms/dining_room_panel.h"
+#include "rooms/furniture_panel.h"
+#include "rooms/room.h"
+#include "rooms/room_catalog.h"
+#include "rooms/room_data_table.h"
 #include "runtime/global.h"
 #include "runtime/haptics.h"
 #include "runtime/music_mgr.h"
@@ -24,6 +31,7 @@ namespace {
 
 UserData* Profile() { return Global::Config::userdata.get(); }
 Main* Home() { return Global::Object::main.get(); }
+RoomDataTable* Table() { return Global::Config::roomDataTable.get(); }
 
 void SetShown(const eng::Ref<eng::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -83,8 +91,16 @@ void HomePanel::UpdatePiggyState() {
 }
 
 void HomePanel::UpdateBrushNotice() {
-    // The pieces a brush count can buy come with the rooms; until then there is nothing to buy.
-    SetShown(noticeObj, false);
+    const RoomDataTable* table = Table();
+    const UserData* user = Profile();
+    const RoomPage* page = table ? table->roomOne.CurrentPage() : nullptr;
+    bool affordable = false;
+    if (page && user && !table->roomOne.IsFinished())
+        for (size_t j = 0; j < page->roomGoodsList.size(); ++j)
+            if (page->roomGoodsList[j].brushCount <= user->brush && !table->roomOne.HasBought(static_cast<int>(j)))
+                affordable = true;
+    SetShown(noticeObj, affordable);
+    if (affordable && noticeObj) Pulse(noticeObj->transform(), {1.1f, 1.1f, 1}, 0.5f);
 }
 
 void HomePanel::BindButtons() {
@@ -116,8 +132,58 @@ void HomePanel::OnPlay() {
 }
 
 void HomePanel::OnDecorate() {
-    // The decoration panel and the room hand-over come with the rooms.
-    Pressed(diningBtn.get());
+    if (!Pressed(diningBtn.get())) return;
+    RoomDataTable* table = Table();
+    Main* main = Home();
+    if (!table || !main) return;
+    if (PlaceUnplacedPiece()) return;
+    if (!table->roomOne.IsFinished()) {
+        if (main->diningRoomRanel) main->diningRoomRanel->Show();
+        return;
+    }
+    ButtonFeedback::Tap();
+    HandOverRoom();
+}
+
+// A piece bought but never placed (the game was closed while its look was being chosen) is placed
+// before anything else, so no purchase is ever left without its piece.
+bool HomePanel::PlaceUnplacedPiece() {
+    RoomDataTable* table = Table();
+    Main* main = Home();
+    const RoomOne& room = table->roomOne;
+    int before = 0;
+    for (int p = 0; p < room.pageId && p < static_cast<int>(room.roomPageslist.size()); ++p)
+        before += static_cast<int>(room.roomPageslist[static_cast<size_t>(p)].roomGoodsList.size());
+    for (int k = 0; k < static_cast<int>(table->roomGoods.size()); ++k) {
+        const bool bought = k < before || room.HasBought(k - before);
+        if (!bought || table->roomGoods[static_cast<size_t>(k)]->isUnLock) continue;
+        if (!main->furniturePanel) return false;
+        HideUseAmi();
+        if (main->staticUI) main->staticUI->HideUseAmi();
+        main->furniturePanel->Show(k, E_ShowType::Decorate);
+        return true;
+    }
+    return false;
+}
+
+// The finished room closes; the next one opens, if the game has it.
+void HomePanel::HandOverRoom() {
+    RoomDataTable* table = Table();
+    UserData* user = Profile();
+    Main* main = Home();
+    if (!table || !user || !main) return;
+    table->roomOne.roomState = RoomOne::FINISHED;
+    table->WriteData();
+    const int next = user->curRoom + 1;
+    if (user->curRoom < user->maxRoom && RoomCatalog::Find(next)) {
+        user->curRoom = next;
+        table->UpdateRoomOne(next);
+        table->roomOne.roomState = RoomOne::IN_PROGRESS;
+        user->WriteData();
+        table->WriteData();
+        UpdateBrushNotice();
+    }
+    if (main->mainUI) main->mainUI->LeftMove(mainUIPanelIndex);
 }
 
 void HomePanel::OnPiggy() {
@@ -134,7 +200,7 @@ bool HomePanel::StripAtHome() const {
 
 void HomePanel::OnPointerClick(eng::PointerEventData& /*data*/) {
     if (!StripAtHome()) return;  // still sliding: the tap was meant for the strip
-    if (!Global::Config::roomDataTable) return;  // no room yet whose pieces the view could show
+    if (!Table()) return;  // no room whose pieces the view could show
     if (isInDecorate) CloseFurnitureView();
     else OpenFurnitureView();
     isInDecorate = !isInDecorate;
@@ -147,6 +213,7 @@ void HomePanel::OpenFurnitureView() {
         rt->anchoredPosition = {80, -60};
         eng::DOAnchorPos(rt, {-135, -60}, 0.5f);
     }
+    if (Room* room = Table() ? Table()->room() : nullptr) room->ShowClickItems();
     HideUseAmi();
     Main* main = Home();
     if (main && main->staticUI) main->staticUI->HideUseAmi();
@@ -155,8 +222,27 @@ void HomePanel::OpenFurnitureView() {
 void HomePanel::CloseFurnitureView() {
     AppearUseAmi();
     if (closeBtn) closeBtn->gameObject->SetActive(false);
+    if (Room* room = Table() ? Table()->room() : nullptr) room->HideAllClickItems();
     Main* main = Home();
     if (main && main->staticUI) main->staticUI->AppearUseAmi();
+}
+
+void HomePanel::ShowCloseButton() {
+    if (closeBtn) closeBtn->gameObject->SetActive(true);
+}
+
+void HomePanel::HideCloseButton() {
+    if (closeBtn) closeBtn->gameObject->SetActive(false);
+}
+
+bool HomePanel::BackFromFurnitureView() {
+    if (!isInDecorate || !closeBtn || !closeBtn->gameObject->activeSelf()) return false;
+    OnClose();
+    return true;
+}
+
+void HomePanel::SetBackgroundTaps(bool on) {
+    if (auto* image = GetComponent<eng::Image>()) image->raycastTarget = on;
 }
 
 void HomePanel::OnClose() {
@@ -176,7 +262,7 @@ void HomePanel::HideUseAmi() {
     if (piggyBtn) piggyBtn->gameObject->SetActive(false);
     if (downObj) {
         eng::Tweens::Kill(downObj.get());
-        eng::DOAnchorPosY(downObj.get(), -400, HidemoveDua).SetEase(eng::Ease::OutBack);
+        eng::DOAnchorPosY(downObj.get(), DOWN_HIDDEN_Y, HidemoveDua).SetEase(eng::Ease::OutBack);
     }
 }
 
@@ -187,6 +273,6 @@ void HomePanel::AppearUseAmi() {
     SetShown(levelScroll, true);
     if (downObj) {
         eng::Tweens::Kill(downObj.get());
-        eng::DOAnchorPosY(downObj.get(), 210, HidemoveDua).SetEase(eng::Ease::OutBack);
+        eng::DOAnchorPosY(downObj.get(), DOWN_REST_Y, HidemoveDua).SetEase(eng::Ease::OutBack);
     }
 }

@@ -17,6 +17,9 @@
 class HomePanel : public eng::Component, public eng::IPointerClickHandler {
 public:
     static constexpr int PIGGY_LEVEL = 10;  // the piggy button shows from this level
+    static constexpr float DOWN_REST_Y = 210;  // the lower block's anchored y when shown
+    // ... and when slid away: low enough that the level label above the play button goes too.
+    static constexpr float DOWN_HIDDEN_Y = -800;
 
     int mainUIPanelIndex = 2;
     eng::Ref<eng::GameObject> levelScroll;  // the level map
@@ -49,11 +52,19 @@ public:
     void HideUseAmi();
     void AppearUseAmi();
     void OnPointerClick(eng::PointerEventData& data) override;
+    // The page's own picture (the room background) taking taps, or not while a room replays.
+    void SetBackgroundTaps(bool on);
+    void ShowCloseButton();
+    void HideCloseButton();
+    // The back key in the furniture view: the same as its close button. False when not in it.
+    bool BackFromFurnitureView();
 
 private:
     void BindButtons();
     void OnPlay();
     void OnDecorate();
+    bool PlaceUnplacedPiece();
+    void HandOverRoom();
     void OnPiggy();
     void OnClose();
     void OnBack();

@@ -6,7 +6,11 @@
 #include "features/rank/rank_pop_up.h"
 #include "features/settings/settings_builder.h"
 #include "features/shop/shop.h"
+#include "engine/core/layer_mask.h"
+#include "engine/render/camera.h"
 #include "home/home_bars_builder.h"
+#include "home/width_camera.h"
+#include "rooms/decoration_builder.h"
 #include "home/home_page_builder.h"
 #include "home/home_panel.h"
 #include "home/live_refresh.h"
@@ -89,15 +93,28 @@ MainUI* Strip(RectTransform* canvas, Main& main) {
     return ui;
 }
 
+// The world camera the room is drawn with, ten point eight units across like the canvas.
+void RoomCamera() {
+    auto* go = eng::GameObject::Create("Main Camera");
+    go->tag = "MainCamera";
+    go->transform()->SetPosition({0, 0, -10});
+    auto* cam = go->AddComponent<eng::Camera>();
+    cam->cullingMask = ~(1 << eng::LayerMask::UI);
+    cam->clearFlags = eng::Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = Color::Bytes(250, 236, 214);
+    go->AddComponent<WidthCamera>();
+}
+
 void Screen(Main& main) {
+    RoomCamera();
     RectTransform* canvas = K::Canvas("Canvas", nullptr, 0);
-    K::Stretched(K::Stretch("Background", canvas), "bg_home");
     main.mainUI = Strip(canvas, main);
     auto* bars = canvas->gameObject->AddComponent<StaticUI>();
     HomeBarsBuilder::Build(canvas, *bars);
     main.staticUI = bars;
     LivesBuilder::Build(canvas, main);
     SettingsBuilder::Build(canvas, main);
+    DecorationBuilder::Build(canvas, main);
 }
 
 }  // namespace

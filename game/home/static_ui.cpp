@@ -11,6 +11,7 @@
 #include "features/settings/quit_game_panel_out.h"
 #include "features/settings/setting_panel_out.h"
 #include "home/add_lives_panel.h"
+#include "home/home_panel.h"
 #include "home/main.h"
 #include "home/main_ui.h"
 #include "home/toggle_item.h"
@@ -52,6 +53,7 @@ void StaticUI::OnBackKey() {
         return;
     }
     Main* main = Home();
+    if (main && main->homePanel && main->homePanel->BackFromFurnitureView()) return;
     if (main && main->quitGamePanelOut) main->quitGamePanelOut->Show();
 }
 

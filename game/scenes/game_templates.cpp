@@ -15,6 +15,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_shortcuts.h"
+#include "rooms/room_templates.h"
 #include "runtime/delay_push_obj.h"
 
 namespace {
@@ -174,4 +175,5 @@ void RegisterGameTemplates() {
     Define("Ball/Ice", BuildIce);
     Define("Ball/Water", BuildWater);
     DefineEffects();
+    RegisterRoomTemplates();
 }

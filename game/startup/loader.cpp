@@ -5,13 +5,17 @@
 #include "engine/platform/prefs.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
+#include "rooms/room.h"
+#include "rooms/room_data_table.h"
 #include "runtime/haptics.h"
 
 void Loader::LoadConfig() {
     Global::Config::userdata = std::make_shared<UserData>(UserData::LoadData());
     // The haptic switch follows the profile from the moment the profile is the game's.
     Haptics::SetOn(Global::Config::userdata->isHapticOn);
-    // The current room's table and its scene object join here once rooms exist.
+    // The room being decorated, drawn behind the home page in the looks the player chose.
+    Global::Config::roomDataTable = std::make_shared<RoomDataTable>(Global::Config::userdata->curRoom);
+    if (Room* room = Global::Config::roomDataTable->room()) room->InitRoom();
 }
 
 void Loader::LoadPref() {

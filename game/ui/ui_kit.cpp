@@ -1,5 +1,6 @@
 #include "ui/ui_kit.h"
 
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -113,4 +114,13 @@ RectTransform* UiKit::Row(const char* name, Transform* parent, Vector2 pos, Vect
     row->childAlignment = eng::TextAnchor::MiddleCenter;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     return rt;
+}
+
+void UiKit::FitSprite(eng::Image* image, const std::string& sprite, float box) {
+    if (!image) return;
+    image->sprite = sprite;
+    const eng::Sprite* s = eng::Sprite::Find(sprite);
+    float w = s ? s->size.x : box, h = s ? s->size.y : box;
+    float aspect = h > 0 ? w / h : 1;
+    image->gameObject->rectTransform()->sizeDelta = aspect > 1 ? Vector2{box, box / aspect} : Vector2{box * aspect, box};
 }

@@ -40,6 +40,8 @@ public:
     static eng::RectTransform* Stretch(const char* name, eng::Transform* parent, float inset = 0);
     static eng::Image* Picture(eng::RectTransform* rt, const std::string& sprite, bool sliced = false,
                                bool hits = false);
+    // Shows sprite at its own aspect, as large as fits a box x box square.
+    static void FitSprite(eng::Image* image, const std::string& sprite, float box);
     static eng::Image* Stretched(eng::RectTransform* rt, const std::string& sprite, bool hits = false);
     static eng::Image* Shade(eng::RectTransform* rt, eng::Color color);
     static eng::Text* Label(eng::RectTransform* rt, const std::string& s, int size,

@@ -24,6 +24,7 @@ json Driver::State(const DriverArgs&) {
         {"panels", driver_state::Panels(engine)},
         {"labels", driver_state::Labels()},
         {"home", driver_state::Home()},
+        {"room", driver_state::Room()},
         {"sounds", driver_state::Sounds(engine)},
         {"haptics", driver_state::Haptics(s.hapticBaseline)},
         {"log", TakeLog()},

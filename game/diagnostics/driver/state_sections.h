@@ -22,6 +22,8 @@ nlohmann::ordered_json Panels(eng::Engine& engine);
 nlohmann::ordered_json Labels();
 // The home scene's strip, bars and home page; null while no home scene is running.
 nlohmann::ordered_json Home();
+// The room table, its pieces' looks and the decoration screens; null while there is no room table.
+nlohmann::ordered_json Room();
 // Names played since the last call; the record is emptied.
 nlohmann::ordered_json Sounds(eng::Engine& engine);
 // Taps since the baseline, which moves up to now.
