@@ -115,7 +115,7 @@ void DecorationBuilder::Furniture(eng::Transform* canvas, Main& main) {
     RectTransform* rt = K::Stretch("FurniturePanel", canvas);
     K::Shade(rt, Color::clear());  // the room shows; taps stay with the panel
     auto* p = rt->gameObject->AddComponent<FurniturePanel>();
-    RectTransform* frame = K::Box("Frame", rt, {0.5f, 0}, {0, 217}, {1060, 440});
+    RectTransform* frame = K::Box("Frame", rt, {0.5f, 0}, {0, FurniturePanel::FRAME_Y}, {1060, FurniturePanel::FRAME_HEIGHT});
     K::Picture(frame, "panel_bg", true);
     p->frame = frame;
     auto* group = frame->gameObject->AddComponent<eng::ToggleGroup>();

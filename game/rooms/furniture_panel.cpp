@@ -6,6 +6,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
 #include "home/home_panel.h"
@@ -63,6 +65,37 @@ void FurniturePanel::Show(int index, E_ShowType type) {
     ShowPictures();
     BindButtons();
     PreselectToggle();
+    RaiseRoomAbovePanel();
+}
+
+// A piece low in the room would be hidden behind the panel while its looks are tried on: the
+// camera goes down just far enough for its feet to show above the panel.
+void FurniturePanel::RaiseRoomAbovePanel() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam || !nowRoomOption) return;
+    float shift = 0;
+    const bool surface = nowRoomOption->type == E_Type::Wall || nowRoomOption->type == E_Type::Floor;
+    eng::GameObject* look = nowRoomOption->optionList.size() > 1 ? nowRoomOption->optionList[1].get() : nullptr;
+    const auto* sprite = look ? look->GetComponent<eng::SpriteRenderer>() : nullptr;
+    if (!surface && sprite && sprite->sprite) {
+        const eng::Sprite& s = *sprite->sprite;
+        const float bottom = nowRoomOption->transform()->position().y - s.pivot.y * s.worldSize().y;
+        const float scale = gameObject->rectTransform() ? gameObject->rectTransform()->lossyScale().y : 1;
+        const float panelTop = cam->ScreenToWorldPoint({0, (FRAME_Y + FRAME_HEIGHT / 2) * scale, 0}).y -
+                               cam->transform()->position().y;
+        shift = std::clamp(panelTop + 0.3f - bottom, 0.0f, MAX_CAMERA_SHIFT);
+    }
+    eng::Transform* t = cam->transform();
+    eng::Tweens::Kill(t);
+    eng::DOMoveY(t, -shift, 0.3f).SetEase(eng::Ease::OutQuad);
+}
+
+void FurniturePanel::Hide() {
+    if (eng::Camera* cam = eng::Camera::main()) {
+        eng::Tweens::Kill(cam->transform());
+        eng::DOMoveY(cam->transform(), 0, 0.3f).SetEase(eng::Ease::OutQuad);
+    }
+    Panel::Hide();
 }
 
 void FurniturePanel::EnterFrame() {

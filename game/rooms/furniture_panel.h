@@ -25,8 +25,14 @@ public:
     eng::Ref<eng::Button> AdsBtn;  // its parent is the unlock area
     eng::Ref<eng::Transform> starTrans;
 
+    static constexpr float FRAME_Y = 217;        // the frame's resting anchored y
+    static constexpr float FRAME_HEIGHT = 440;
+    static constexpr float MAX_CAMERA_SHIFT = 3;  // world units the room may rise
+
     void Start() override;
     void Show(int index, E_ShowType type);
+    // Hides the panel and lets the room back down.
+    void Hide();
     int NowIndex() const { return nowIndex_; }
     E_ShowType ShowType() const { return showType_; }
 
@@ -50,4 +56,5 @@ private:
     void FlyStar();
     eng::Vector3 StarTarget() const;
     void SetUnlockShown(bool on);
+    void RaiseRoomAbovePanel();
 };
