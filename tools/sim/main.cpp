@@ -36,8 +36,12 @@ int RunWorker(const SimOptions& o) {
     std::string dir = fmt::format("{}/linkhome-sim-{}", std::filesystem::temp_directory_path().string(), getpid());
     Autoplayer::Options options;
     options.maxGameSeconds = o.maxGameSeconds;
+    options.continueBalls = o.continueBalls;
+    options.continueLines = o.continueLines;
+    options.extraMoves = o.extraMoves;
     Autoplayer player(dir, options);
     for (const SimTask& t : TaskList::Share(TaskList::Build(o), o.worker, o.jobs)) {
+        player.SetPlayer(PlayerModel::Named(t.player).value_or(PlayerModel::Strong()));
         out << player.Play(t.level, t.seed).ToJson().dump() << '\n';
         out.flush();
     }
@@ -61,7 +65,13 @@ int RunMaster(const SimOptions& o) {
     BalanceReport report;
     ProgressBar bar(total);
     int faults = 0;
+    std::ofstream results;
+    if (!o.results.empty()) {
+        results.open(o.results);
+        if (!results) std::fprintf(stderr, "linkhome-sim: cannot write %s\n", o.results.c_str());
+    }
     auto exits = WorkerPool::Run(WorkerPool::SelfPath(), args, [&](const std::string& line) {
+        if (results.is_open()) results << line << '\n';
         AttemptResult r = AttemptResult::FromJson(nlohmann::json::parse(line, nullptr, false));
         for (const auto& c : r.causes)
             if (BalanceReport::IsFault(c)) {

@@ -37,22 +37,13 @@ void Axes(cairo_t* cr, double plotH) {
         cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
         Text(cr, 14, y + 4, std::to_string(pct) + " %");
     }
-    // The floor a normal level should reach.
-    double y60 = kTop + plotH * 0.4;
-    double dash[] = {6, 4};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_set_source_rgb(cr, 0.1, 0.3, 0.8);
-    cairo_move_to(cr, kLeft, y60);
-    cairo_line_to(cr, kWidth - kRight, y60);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
 void Legend(cairo_t* cr) {
-    const char* names[] = {"normal", "hard", "super-hard", "outlined: connect mode"};
-    double rgb[][3] = {{0.30, 0.69, 0.31}, {1.00, 0.60, 0.00}, {0.90, 0.22, 0.21}, {1, 1, 1}};
+    const char* names[] = {"normal", "hard", "super-hard", "outlined: connect mode", "pale: strong player"};
+    double rgb[][3] = {{0.30, 0.69, 0.31}, {1.00, 0.60, 0.00}, {0.90, 0.22, 0.21}, {1, 1, 1}, {0.80, 0.80, 0.80}};
     double x = kLeft;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         cairo_set_source_rgb(cr, rgb[i][0], rgb[i][1], rgb[i][2]);
         cairo_rectangle(cr, x, 14, 14, 14);
         cairo_fill_preserve(cr);
@@ -63,7 +54,46 @@ void Legend(cairo_t* cr) {
         Text(cr, x + 20, 26, names[i], 13);
         x += 190;
     }
-    Text(cr, kWidth - 330, 26, "win rate by level (dashed: 60 %)", 13);
+    Text(cr, kWidth - 420, 26, "casual win rate by level, strong behind; ticks: the band", 13);
+}
+
+void Bar(cairo_t* cr, double x, double w, double plotH, double rate, bool outline) {
+    double h = plotH * rate;
+    cairo_rectangle(cr, x, kTop + plotH - h, w, h);
+    if (!outline) return cairo_fill(cr);
+    // Connect boards are won another way, so their bars are marked apart.
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+// The band's two ends as short black ticks across the level's slot.
+void BandTicks(cairo_t* cr, double x, double w, double plotH, const DifficultyBands::Band& band) {
+    cairo_set_source_rgb(cr, 0.05, 0.05, 0.05);
+    cairo_set_line_width(cr, 1.5);
+    for (double v : {band.low, band.high}) {
+        double y = kTop + plotH * (1 - v);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + w, y);
+    }
+    cairo_stroke(cr);
+}
+
+void LevelColumn(cairo_t* cr, const LevelFigures& f, double x, double slot, double plotH) {
+    const bool connect = f.mode == "Connect";
+    if (const ModelFigures* strong = f.Of("strong")) {
+        cairo_set_source_rgb(cr, 0.80, 0.80, 0.80);
+        Bar(cr, x + slot * 0.1, slot * 0.8, plotH, strong->winRate, false);
+    }
+    if (const ModelFigures* casual = f.Of("casual")) {
+        DiffColour(cr, f);
+        Bar(cr, x + slot * 0.25, slot * 0.5, plotH, casual->winRate, connect);
+        BandTicks(cr, x + slot * 0.1, slot * 0.8, plotH, f.band);
+    } else if (const ModelFigures* strong = f.Of("strong")) {
+        DiffColour(cr, f);
+        Bar(cr, x + slot * 0.25, slot * 0.5, plotH, strong->winRate, connect);
+    }
 }
 
 }  // namespace
@@ -80,18 +110,8 @@ std::string ReportChart::WritePng(const std::vector<LevelFigures>& levels, const
     double slot = levels.empty() ? 0 : plotW / static_cast<double>(levels.size());
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelFigures& f = levels[i];
-        double h = plotH * f.winRate, x = kLeft + slot * static_cast<double>(i);
-        DiffColour(cr, f);
-        cairo_rectangle(cr, x + slot * 0.1, kTop + plotH - h, slot * 0.8, h);
-        if (f.mode == "Connect") {
-            // Connect boards are won another way, so their bars are marked apart.
-            cairo_fill_preserve(cr);
-            cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-        } else {
-            cairo_fill(cr);
-        }
+        double x = kLeft + slot * static_cast<double>(i);
+        LevelColumn(cr, f, x, slot, plotH);
         if (f.level % 10 == 0 || levels.size() <= 30) {
             cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
             Text(cr, x, kTop + plotH + 16, std::to_string(f.level), 11);

@@ -1,5 +1,6 @@
 #pragma once
-// The win-rate chart of a balance report: one bar per level, coloured by levelDiff, as PNG.
+// The win-rate chart of a balance report, as PNG: per level the casual player's bar, coloured by
+// levelDiff, in front of the strong player's pale one, with the level's band marked.
 #include <string>
 #include <vector>
 

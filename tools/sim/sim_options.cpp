@@ -23,7 +23,9 @@ int ToInt(const std::string& text, const char* what, int low, int high) {
 
 const char* SimOptions::Usage() {
     return "usage: linkhome-sim [--levels 1-150] [--attempts N | --total N] [--jobs J] [--out DIR]\n"
-           "                    [--seed S] [--strict] [--no-report] [--max-game-seconds S]\n";
+           "                    [--seed S] [--strict] [--no-report] [--max-game-seconds S]\n"
+           "                    [--player strong|casual|both] [--continue-balls N] [--continue-lines N]\n"
+           "                    [--extra-moves N] [--results FILE]\n";
 }
 
 std::vector<int> SimOptions::ParseLevels(const std::string& text) {
@@ -43,6 +45,12 @@ std::vector<int> SimOptions::ParseLevels(const std::string& text) {
     return levels;
 }
 
+std::vector<std::string> SimOptions::ParsePlayers(const std::string& text) {
+    if (text == "both") return {"strong", "casual"};
+    if (text == "strong" || text == "casual") return {text};
+    throw std::invalid_argument("--player must be strong, casual or both, not \"" + text + "\"");
+}
+
 SimOptions SimOptions::Parse(int argc, char** argv) {
     SimOptions o;
     o.levels = ParseLevels("1-150");
@@ -60,6 +68,11 @@ SimOptions SimOptions::Parse(int argc, char** argv) {
         else if (a == "--seed") o.seed = static_cast<unsigned long long>(ToInt(value(), "--seed", 0, 2000000000));
         else if (a == "--worker") o.worker = ToInt(value(), "--worker", 0, 255);
         else if (a == "--max-game-seconds") o.maxGameSeconds = ToInt(value(), "--max-game-seconds", 10, 36000);
+        else if (a == "--player") o.players = ParsePlayers(value());
+        else if (a == "--continue-balls") o.continueBalls = ToInt(value(), "--continue-balls", 0, 1000);
+        else if (a == "--continue-lines") o.continueLines = ToInt(value(), "--continue-lines", 0, 100);
+        else if (a == "--extra-moves") o.extraMoves = ToInt(value(), "--extra-moves", 0, 100);
+        else if (a == "--results") o.results = value();
         else if (a == "--strict") o.strict = true;
         else if (a == "--no-report") o.report = false;
         else throw std::invalid_argument("unknown argument \"" + a + "\"");
@@ -76,5 +89,8 @@ std::vector<std::string> SimOptions::WorkerArgs(int index) const {
                                      std::to_string(index), "--max-game-seconds",
                                      std::to_string(static_cast<int>(maxGameSeconds))};
     if (total > 0) args.insert(args.end(), {"--total", std::to_string(total)});
+    args.insert(args.end(), {"--player", players.size() > 1 ? "both" : players.front(), "--continue-balls",
+                             std::to_string(continueBalls), "--continue-lines", std::to_string(continueLines),
+                             "--extra-moves", std::to_string(extraMoves)});
     return args;
 }

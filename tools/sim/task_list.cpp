@@ -12,6 +12,16 @@ unsigned long long SeedOf(unsigned long long base, int level, int attempt) {
 
 std::vector<SimTask> TaskList::Build(const SimOptions& o) {
     std::vector<SimTask> tasks;
+    for (const std::string& player : o.players)
+        for (SimTask t : Seeds(o)) {
+            t.player = player;
+            tasks.push_back(std::move(t));
+        }
+    return tasks;
+}
+
+std::vector<SimTask> TaskList::Seeds(const SimOptions& o) {
+    std::vector<SimTask> tasks;
     const std::vector<int>& levels = o.levels;
     if (o.total > 0) {
         // Spread round the levels, so every level gets its share of a total that is not a multiple.

@@ -5,14 +5,19 @@
 
 struct SimOptions;
 
+#include <string>
+
 struct SimTask {
     int level = 0;
     unsigned long long seed = 0;
+    std::string player = "strong";
 };
 
 class TaskList {
 public:
-    // Each level gets --attempts attempts, or --total attempts are dealt round the levels.
+    // Each level gets --attempts attempts, or --total attempts are dealt round the levels; each
+    // player model plays the same seeds, so the two are compared on the same boards.
     static std::vector<SimTask> Build(const SimOptions& options);
+    static std::vector<SimTask> Seeds(const SimOptions& options);
     static std::vector<SimTask> Share(const std::vector<SimTask>& all, int worker, int jobs);
 };

@@ -120,7 +120,9 @@ bool Autoplayer::MoveOnce(AttemptResult& result) {
             return false;
         }
     }
-    std::optional<ChosenMove> move = MoveChooser::Choose(board);
+    // Moves paid for are played with full attention, the casual player's too.
+    const bool careful = !casual_ || result.continued;
+    std::optional<ChosenMove> move = careful ? MoveChooser::Choose(board) : casual_->Choose(board);
     if (!move) {
         result.causes = {"no_allowed_chain"};
         return false;
@@ -144,6 +146,7 @@ bool Autoplayer::MoveOnce(AttemptResult& result) {
 void Autoplayer::PlayEliminate(AttemptResult& result) {
     for (;;) {
         Wait how = WaitForTurn(result);
+        if (how == Wait::OutOfMoves && TryContinue(result)) continue;
         if (how != Wait::Ready) {
             Finish(how, result);
             return;
@@ -184,7 +187,12 @@ AttemptResult Autoplayer::Play(int level, unsigned long long seed) {
     AttemptResult result;
     result.level = level;
     result.seed = seed;
+    result.player = options_.player.Name();
     ignored_ = 0;
+    casual_.reset();
+    if (options_.player.casual()) casual_.emplace(options_.player, seed);
+    options_.connect.model = options_.player;
+    options_.connect.seed = seed;
     auto wall = std::chrono::steady_clock::now();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
@@ -198,6 +206,8 @@ AttemptResult Autoplayer::Play(int level, unsigned long long seed) {
         result.mode = started.value("mode", std::string("Eliminate"));
         result.levelDiff = LevelManager::Instance()->currentlevelData.levelDiff;
         result.moveBudget = LevelManager::Instance()->currentlevelData.moveNum;
+        Game().player->currentMove += options_.extraMoves;
+        result.extraMoves = options_.extraMoves;
         startTime_ = Now();
         if (result.mode == "Connect")
             PlayConnect(result);

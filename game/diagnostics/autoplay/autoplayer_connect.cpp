@@ -23,6 +23,11 @@ void Autoplayer::PlayConnect(AttemptResult& result) {
     int pressesWithoutMoves = 0;
     for (;;) {
         Wait how = WaitForTurn(result);
+        if (how == Wait::OutOfMoves && TryContinue(result)) {
+            pressesWithoutMoves = 0;
+            lines.SetCareful();
+            continue;
+        }
         if (how != Wait::Ready) {
             Finish(how, result);
             return;

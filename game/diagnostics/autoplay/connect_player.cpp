@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "diagnostics/autoplay/casual_strokes.h"
 #include "diagnostics/driver/driver.h"
 #include "level/connect/ball_connect.h"
 #include "level/game_manager.h"
@@ -28,7 +29,8 @@ bool Open(const ConnectScene::Board& board, int ball) {
 
 ConnectPlayer::ConnectPlayer(Driver& driver) : ConnectPlayer(driver, Options{}) {}
 
-ConnectPlayer::ConnectPlayer(Driver& driver, Options options) : driver_(driver), options_(options) {}
+ConnectPlayer::ConnectPlayer(Driver& driver, Options options)
+    : driver_(driver), options_(options), rng_(options.seed ^ 0x6C696E6573ULL) {}
 
 void ConnectPlayer::Command(const nlohmann::json& command) {
     auto answer = driver_.Handle(command);
@@ -61,7 +63,23 @@ bool ConnectPlayer::Plan(const ConnectScene::Board& board) {
     }
     for (size_t i = 0; i < strokes->size(); ++i)
         plan_.push_back({board.layout.pairs[i], std::move((*strokes)[i])});
+    // The planned lines keep clear of each other, so any order of drawing them works.
+    if (options_.model.casual())
+        for (size_t i = plan_.size(); i > 1; --i)
+            std::swap(plan_[i - 1], plan_[static_cast<size_t>(rng_.Below(static_cast<int>(i)))]);
     return true;
+}
+
+std::optional<ConnectRouter::Stroke> ConnectPlayer::Misstep(const ConnectScene::Board& board,
+                                                            std::pair<int, int> pair) {
+    if (!options_.model.casual() || careful_) return std::nullopt;
+    // Hurried after a failure, the player is likelier to slip again on the same pair.
+    const double slip = justFailed_.count(pair) ? options_.model.retrySlip : options_.model.slipChance;
+    if (rng_.Chance(slip)) return CasualStrokes::Slip(board.layout, pair.first);
+    // A pair is tried straight at most once: after that the player has seen the way round.
+    if (!CasualStrokes::Blocked(board.layout, pair) || !triedStraight_.insert(pair).second) return std::nullopt;
+    if (!rng_.Chance(options_.model.straightTry)) return std::nullopt;
+    return CasualStrokes::Straight(board.layout, pair);
 }
 
 // Press on the first ball, a move per point, release once inside the partner (the board has
@@ -80,15 +98,19 @@ ConnectPlayer::Outcome ConnectPlayer::PlayLine() {
     if (!PlanFits(before) && !Plan(before)) return Outcome::NoRoute;
     const Planned next = plan_.front();
     const int moves = MovesLeft();
-    Draw(next.stroke, before.layout.balls[static_cast<size_t>(next.pair.second)]);
+    const std::optional<ConnectRouter::Stroke> misstep = Misstep(before, next.pair);
+    Draw(misstep ? *misstep : next.stroke, before.layout.balls[static_cast<size_t>(next.pair.second)]);
     ConnectScene::Board after = ReadBoard();
+    justFailed_.erase(next.pair);
     if (after.joined > before.joined) {
         plan_.erase(plan_.begin());
+        if (misstep) plan_.clear();  // the line went its own way; the rest is planned round it
         return Outcome::Joined;
     }
     plan_.clear();
     if (MovesLeft() < moves) {
-        ++failures_;
+        justFailed_.insert(next.pair);
+        ++(misstep ? missteps_ : failures_);
         return Outcome::Failed;
     }
     return Outcome::Ignored;

@@ -81,11 +81,11 @@ void MoveChooser::Offer(const BoardSnapshot& b, Cells cells, bool square, std::o
     best = ChosenMove{std::move(cells), square, s};
 }
 
-void MoveChooser::Search(const BoardSnapshot& b, Cells& path, std::vector<char>& used, int& budget,
+void MoveChooser::Search(const BoardSnapshot& b, Cells& path, std::vector<char>& used, int maxChain, int& budget,
                          std::optional<ChosenMove>& best) {
     if (--budget < 0) return;
     if (path.size() >= 3) Offer(b, path, false, best);
-    if (static_cast<int>(path.size()) >= kMaxChain) return;
+    if (static_cast<int>(path.size()) >= maxChain) return;
     auto [r, c] = path.back();
     int k = b.At(r, c);
     for (int dr = -1; dr <= 1; ++dr) {
@@ -96,7 +96,7 @@ void MoveChooser::Search(const BoardSnapshot& b, Cells& path, std::vector<char>&
             if (used[i]) continue;
             used[i] = 1;
             path.push_back({nr, nc});
-            Search(b, path, used, budget, best);
+            Search(b, path, used, maxChain, budget, best);
             path.pop_back();
             used[i] = 0;
         }
@@ -122,21 +122,30 @@ void MoveChooser::OfferSquares(const BoardSnapshot& b, std::optional<ChosenMove>
     }
 }
 
+std::optional<ChosenMove> MoveChooser::BestFrom(const BoardSnapshot& b, int r, int c, int maxChain, int budget) {
+    std::optional<ChosenMove> best;
+    if (!b.In(r, c) || !BoardSnapshot::Linkable(b.At(r, c))) return best;
+    std::vector<char> used(static_cast<size_t>(b.rows * b.cols), 0);
+    used[static_cast<size_t>(r * b.cols + c)] = 1;
+    Cells path(1, {r, c});
+    Search(b, path, used, maxChain, budget, best);
+    return best;
+}
+
+std::optional<ChosenMove> MoveChooser::BestSquare(const BoardSnapshot& b) {
+    std::optional<ChosenMove> best;
+    if (b.squares) OfferSquares(b, best);
+    return best;
+}
+
 std::optional<ChosenMove> MoveChooser::Choose(const BoardSnapshot& b) {
     std::optional<ChosenMove> best;
     // Split the budget over the starting cells so one big field cannot starve the rest.
-    int cellsCount = std::max(1, b.rows * b.cols);
-    std::vector<char> used(static_cast<size_t>(cellsCount), 0);
-    Cells path;
+    int budget = kSearchBudget / std::max(1, b.rows * b.cols) + 1;
     for (int r = 0; r < b.rows; ++r) {
         for (int c = 0; c < b.cols; ++c) {
-            if (!BoardSnapshot::Linkable(b.At(r, c))) continue;
-            int budget = kSearchBudget / cellsCount + 1;
-            size_t i = static_cast<size_t>(r * b.cols + c);
-            used[i] = 1;
-            path.assign(1, {r, c});
-            Search(b, path, used, budget, best);
-            used[i] = 0;
+            auto from = BestFrom(b, r, c, kMaxChain, budget);
+            if (from && (!best || from->score > best->score)) best = std::move(from);
         }
     }
     if (b.squares) OfferSquares(b, best);

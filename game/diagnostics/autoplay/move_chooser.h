@@ -25,13 +25,17 @@ public:
     static double Score(const BoardSnapshot& board, const std::vector<std::array<int, 2>>& cells);
     // Whether any chain of three exists (the board must reshuffle otherwise).
     static bool HasChain(const BoardSnapshot& board);
+    // The best chain of at most maxChain balls starting on (r, c), within `budget` expansions.
+    static std::optional<ChosenMove> BestFrom(const BoardSnapshot& board, int r, int c, int maxChain, int budget);
+    // The best closed square on the board, if squares close on this level.
+    static std::optional<ChosenMove> BestSquare(const BoardSnapshot& board);
 
 private:
     static double GoalScore(const BoardSnapshot& board, const std::vector<std::array<int, 2>>& cells);
     static double PearlScore(const BoardSnapshot& board, const std::vector<std::array<int, 2>>& cells);
     static double WaterScore(const BoardSnapshot& board, const std::vector<std::array<int, 2>>& cells);
     static void Search(const BoardSnapshot& board, std::vector<std::array<int, 2>>& path, std::vector<char>& used,
-                       int& budget, std::optional<ChosenMove>& best);
+                       int maxChain, int& budget, std::optional<ChosenMove>& best);
     static void Offer(const BoardSnapshot& board, std::vector<std::array<int, 2>> cells, bool square,
                       std::optional<ChosenMove>& best);
     static void OfferSquares(const BoardSnapshot& board, std::optional<ChosenMove>& best);
