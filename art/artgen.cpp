@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
     art::AddBackgroundSprites(catalog);
     art::AddSymbolSprites(catalog);
     art::AddRoom1Sprites(catalog);
+    art::AddRoom2Sprites(catalog);
+    art::AddRoom3Sprites(catalog);
+    art::AddRoom4Sprites(catalog);
     std::string error;
     if (!catalog.WriteAll(options.outDir, options.scale, error) ||
         (!options.sheet.empty() && !art::ContactSheet::Write(catalog, options.sheet, error))) {

@@ -14,5 +14,8 @@ void AddMetaSprites(SpriteCatalog& catalog);
 void AddBackgroundSprites(SpriteCatalog& catalog);
 void AddSymbolSprites(SpriteCatalog& catalog);
 void AddRoom1Sprites(SpriteCatalog& catalog);
+void AddRoom2Sprites(SpriteCatalog& catalog);
+void AddRoom3Sprites(SpriteCatalog& catalog);
+void AddRoom4Sprites(SpriteCatalog& catalog);
 
 }  // namespace art
