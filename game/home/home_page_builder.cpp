@@ -1,6 +1,7 @@
 #include "home/home_page_builder.h"
 
 #include "home/home_panel.h"
+#include "home/level_map_builder.h"
 #include "ui/ui_kit.h"
 
 using eng::Color;
@@ -75,6 +76,7 @@ void CloseButton(RectTransform* page, HomePanel& home) {
 HomePanel* HomePageBuilder::Build(RectTransform* page) {
     K::Shade(page, Color::clear());  // the room background takes taps and drags
     auto* home = page->gameObject->AddComponent<HomePanel>();
+    LevelMapBuilder::Build(page, *home);
     RectTransform* down = K::Box("DownObj", page, {0.5f, 0}, {0, 210}, {1080, 420});
     down->pivot = {0.5f, 0};
     home->downObj = down;

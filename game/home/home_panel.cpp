@@ -1,5 +1,6 @@
 #include "home/home_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,11 +16,15 @@
 #include "level/level_launcher.h"
 #include "level/level_manager.h"
 #include "home/lack_brush_panel.h"
+#include "home/level_scroll.h"
 #include "profile/user_data.h"
 #include "rooms/dining_room_panel.h"
 #include "rooms/furniture_panel.h"
 #include "rooms/room.h"
+#include "rooms/reward_panel.h"
 #include "rooms/room_catalog.h"
+#include "rooms/room_item.h"
+#include "rooms/room_panel.h"
 #include "rooms/room_data_table.h"
 #include "runtime/global.h"
 #include "runtime/haptics.h"
@@ -49,7 +54,7 @@ void Pulse(eng::Transform* t, eng::Vector3 to, float period) {
 void HomePanel::Show() {
     Init();
     BindButtons();
-    // The level map joins here with its own Show.
+    if (LevelScroll* map = levelScroll ? levelScroll->GetComponent<LevelScroll>() : nullptr) map->Show();
 }
 
 void HomePanel::Init() {
@@ -113,7 +118,7 @@ void HomePanel::BindButtons() {
 
 bool HomePanel::Pressed(eng::Button* button) {
     ButtonFeedback::Tap();
-    if (!StaticDef::CAN_LOAD_BTN) return false;
+    if (!StaticDef::CAN_LOAD_BTN || ViewingAnotherRoom()) return false;
     if (Ami* ami = Global::Object::ami.get(); ami && button) ami->ButtonClick(button);
     return true;
 }
@@ -141,8 +146,45 @@ void HomePanel::OnDecorate() {
         if (main->diningRoomRanel) main->diningRoomRanel->Show();
         return;
     }
+    if (!table->roomOne.IsGetBox && main->rewardPanel) {
+        main->rewardPanel->Show();  // the treasure of the finished room is still owed
+        return;
+    }
     ButtonFeedback::Tap();
     HandOverRoom();
+}
+
+// While a room opened from the room list shows (or closes), the table is not the player's room:
+// starting a level or decorating then would act on the wrong one.
+bool HomePanel::ViewingAnotherRoom() {
+    Main* main = Home();
+    const RoomDataTable* table = Table();
+    const UserData* user = Profile();
+    if (main && main->mainUI && main->mainUI->IsDisableView) return true;
+    return table && user && table->curID() != user->curRoom;
+}
+
+bool HomePanel::CrownShowWanted() {
+    const UserData* user = Profile();
+    Main* main = Home();
+    HomePanel* home = main ? main->homePanel.get() : nullptr;
+    if (!user || !home || !home->levelScroll) return false;
+    const int won = user->curLevel - 1;
+    const size_t s = static_cast<size_t>(UserData::FlagIndex(won));
+    const bool earned = won > 7 && s < user->hascrown.size() && user->hascrown[s] && s < user->isFirstEnterLevel.size() &&
+                        user->isFirstEnterLevel[s];
+    const LevelScroll* map = home->levelScroll->GetComponent<LevelScroll>();
+    return earned && map && map->LineFor(won);
+}
+
+void HomePanel::CrownShowDone() {
+    StaticDef::CAN_LOAD_BTN = true;
+    const UserData* user = Profile();
+    if (user && user->curLevel == PIGGY_LEVEL) OpenBank();
+}
+
+void HomePanel::OpenBank() {
+    // The piggy bank's panel opens here.
 }
 
 // A piece bought but never placed (the game was closed while its look was being chosen) is placed
@@ -173,6 +215,7 @@ void HomePanel::HandOverRoom() {
     Main* main = Home();
     if (!table || !user || !main) return;
     table->roomOne.roomState = RoomOne::FINISHED;
+    SetEntryState(std::max(user->curRoom, 1), RoomOne::FINISHED);
     table->WriteData();
     const int next = user->curRoom + 1;
     if (user->curRoom < user->maxRoom && RoomCatalog::Find(next)) {
@@ -181,6 +224,7 @@ void HomePanel::HandOverRoom() {
         table->roomOne.roomState = RoomOne::IN_PROGRESS;
         user->WriteData();
         table->WriteData();
+        SetEntryState(next, RoomOne::IN_PROGRESS);
         UpdateBrushNotice();
     }
     if (main->mainUI) main->mainUI->LeftMove(mainUIPanelIndex);
@@ -188,7 +232,12 @@ void HomePanel::HandOverRoom() {
 
 void HomePanel::OnPiggy() {
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
-    // The piggy bank's panel comes with the piggy bank.
+}
+
+void HomePanel::SetEntryState(int room, int state) {
+    Main* main = Home();
+    RoomItem* entry = main && main->roomPanel ? main->roomPanel->SelectRoomItem(room) : nullptr;
+    if (entry) entry->UpdateState(state);
 }
 
 bool HomePanel::StripAtHome() const {
@@ -198,7 +247,8 @@ bool HomePanel::StripAtHome() const {
     return std::fabs(ui->contant->anchoredPosition.x - ui->RestX(MainUI::HOME_PAGE)) <= 10;
 }
 
-void HomePanel::OnPointerClick(eng::PointerEventData& /*data*/) {
+void HomePanel::OnPointerClick(eng::PointerEventData& data) {
+    if (data.dragging) return;  // the end of a swipe over the room, not a tap on it
     if (!StripAtHome()) return;  // still sliding: the tap was meant for the strip
     if (!Table()) return;  // no room whose pieces the view could show
     if (isInDecorate) CloseFurnitureView();
@@ -253,6 +303,7 @@ void HomePanel::OnClose() {
 
 void HomePanel::OnBack() {
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
+    SetBackgroundTaps(true);
     Main* main = Home();
     if (main && main->mainUI) main->mainUI->BackRoom();
 }

@@ -58,6 +58,11 @@ public:
     void HideCloseButton();
     // The back key in the furniture view: the same as its close button. False when not in it.
     bool BackFromFurnitureView();
+    // The after-win shows are over: play and decorate work again, and the bank opens at level 10.
+    static void CrownShowDone();
+    // After the brush show of a win: a crown flies only for a crown that win earned, and only onto
+    // a station the map shows; otherwise the show is skipped and CrownShowDone runs at once.
+    static bool CrownShowWanted();
 
 private:
     void BindButtons();
@@ -65,6 +70,9 @@ private:
     void OnDecorate();
     bool PlaceUnplacedPiece();
     void HandOverRoom();
+    static bool ViewingAnotherRoom();
+    static void SetEntryState(int room, int state);
+    static void OpenBank();
     void OnPiggy();
     void OnClose();
     void OnBack();

@@ -11,6 +11,7 @@
 #include "home/home_bars_builder.h"
 #include "home/width_camera.h"
 #include "rooms/decoration_builder.h"
+#include "rooms/room_list_builder.h"
 #include "home/home_page_builder.h"
 #include "home/home_panel.h"
 #include "home/live_refresh.h"
@@ -79,7 +80,9 @@ MainUI* Strip(RectTransform* canvas, Main& main) {
     ui->canvas = canvas;
     ui->contant = strip;
     PlaceholderPage(strip, "ShopPage", 0, "Shop");
-    PlaceholderPage(strip, "RoomsPage", 1, "Rooms");
+    RectTransform* rooms = Page("RoomsPage", strip, 1);
+    RoomListBuilder::Build(rooms, main);
+    AddSwipe(rooms, 1);
     RectTransform* home = Page("HomePage", strip, MainUI::HOME_PAGE);
     main.homePanel = HomePageBuilder::Build(home);
     AddSwipe(home, MainUI::HOME_PAGE);
@@ -90,6 +93,7 @@ MainUI* Strip(RectTransform* canvas, Main& main) {
     PlaceholderPage(strip, "EventsPage", MainUI::EVENTS_PAGE, "Events");
     ui->homePanel = home;
     ui->rankPanel = rank;
+    ui->roomPanel = rooms;
     return ui;
 }
 
@@ -115,6 +119,7 @@ void Screen(Main& main) {
     LivesBuilder::Build(canvas, main);
     SettingsBuilder::Build(canvas, main);
     DecorationBuilder::Build(canvas, main);
+    RoomListBuilder::Treasure(canvas, main);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "features/rank/rank_panel.h"
 #include "home/home_panel.h"
 #include "home/main_ui.h"
+#include "rooms/room_panel.h"
 #include "home/static_ui.h"
 #include "level/level_launcher.h"
 #include "profile/user_data.h"
@@ -41,6 +42,7 @@ void Main::ShowPanels() {
     // events and shop at the end.
     if (staticUI) staticUI->Show();
     if (mainUI) mainUI->Show();
+    if (roomPanel) roomPanel->Show();
     if (rankPanel) rankPanel->Show();
     if (homePanel) homePanel->Show();
 }

@@ -8,6 +8,7 @@
 #include "home/main.h"
 #include "home/static_ui.h"
 #include "profile/user_data.h"
+#include "rooms/room_data_table.h"
 #include "runtime/global.h"
 
 namespace {
@@ -72,22 +73,52 @@ void MainUI::BackMove(int index) {
     if (index >= 0 && index < PAGE_COUNT) SlideTo(index);
 }
 
+// A finished room opened from the room list: the home page without its map and buttons, and a
+// back button.
 void MainUI::ShowRoom() {
     RightMove(1);
     HomePanel* home = Home();
-    if (home) home->HideUseAmi();
+    if (home) {
+        home->SetBackgroundTaps(false);
+        if (home->levelScroll) home->levelScroll->SetActive(false);
+        if (home->piggyBtn) home->piggyBtn->gameObject->SetActive(false);
+        eng::Ref<HomePanel> page = home;
+        eng::RectTransform* down = home->downObj.get();
+        if (down) {
+            eng::Tweens::Kill(down);
+            eng::Tweens::Sequence()
+                .Insert(0.2f, eng::DOAnchorPosY(down, HomePanel::DOWN_HIDDEN_Y, moveDua))
+                .AppendCallback([page] {
+                    if (page && page->backBtn) page->backBtn->gameObject->SetActive(true);
+                })
+                .SetTarget(down);
+        }
+    }
     if (StaticUI* bars = Bars()) bars->HideUseAmi();
-    // Until rooms exist there is no room view to open beyond the home page itself.
 }
 
 void MainUI::BackRoom() {
     if (StaticUI* bars = Bars()) bars->AppearUseAmi();
     LeftMove(2);
-    if (HomePanel* home = Home()) {
-        if (home->backBtn) home->backBtn->gameObject->SetActive(false);
-        home->AppearUseAmi();
-    }
-    IsDisableView = false;
+    HomePanel* home = Home();
+    if (home && home->backBtn) home->backBtn->gameObject->SetActive(false);
+    IsDisableView = true;
+    eng::Ref<MainUI> self = this;
+    eng::Ref<HomePanel> page = home;
+    auto done = [self, page] {
+        if (self) self->IsDisableView = false;
+        if (page) page->AppearUseAmi();
+        RoomDataTable* table = Global::Config::roomDataTable.get();
+        const UserData* user = Global::Config::userdata.get();
+        if (table && user) table->UpdateRoomOne(user->curRoom);
+    };
+    eng::RectTransform* down = home ? home->downObj.get() : nullptr;
+    if (!down) return done();
+    eng::Tweens::Kill(down);
+    eng::Tweens::Sequence()
+        .Insert(0.2f, eng::DOAnchorPosY(down, HomePanel::DOWN_REST_Y, moveDua))
+        .AppendCallback(done)
+        .SetTarget(down);
 }
 
 void MainUI::EnterRankPanel() {

@@ -17,6 +17,8 @@
 #include "profile/user_data.h"
 #include "rooms/decoration_builder.h"
 #include "rooms/furniture_panel.h"
+#include "rooms/room_item.h"
+#include "rooms/room_panel.h"
 #include "rooms/room_data_table.h"
 #include "rooms/window_item.h"
 #include "runtime/global.h"
@@ -124,7 +126,10 @@ void DiningRoomPanel::StartScrollbar(float time) {
 }
 
 void DiningRoomPanel::CheckCompletedGoodsCount() {
-    // The room list's entry follows each purchase once the room list exists.
+    Main* main = Home();
+    const UserData* user = Profile();
+    RoomItem* entry = main && main->roomPanel && user ? main->roomPanel->SelectRoomItem(user->curRoom) : nullptr;
+    if (entry) entry->ScrollbarShow();
     UpdateScrollbar();
     const RoomDataTable* table = Table();
     if (table && table->roomOne.IsFinished()) gameObject->SetActive(false);

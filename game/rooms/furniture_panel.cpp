@@ -13,6 +13,7 @@
 #include "home/home_panel.h"
 #include "home/main.h"
 #include "home/static_ui.h"
+#include "rooms/reward_panel.h"
 #include "rooms/room.h"
 #include "rooms/room_data_table.h"
 #include "rooms/room_option.h"
@@ -172,7 +173,7 @@ void FurniturePanel::Placed() {
     if (main && main->homePanel) main->homePanel->AppearUseAmi();
     if (main && main->staticUI) main->staticUI->AppearUseAmi();
     FlyStar();
-    // A finished room opens its treasure here once the room list and its rewards exist.
+    if (table->roomOne.IsFinished() && main && main->rewardPanel) main->rewardPanel->Show();
     if (main && main->homePanel) main->homePanel->UpdateBrushNotice();
     Hide();
 }

@@ -54,7 +54,10 @@ void Room::ShowRoomCompelte() { StartCoroutine(RoomCompleteRoutine()); }
 eng::Routine Room::RoomCompleteRoutine() {
     if (HomePanel* home = Home()) home->SetBackgroundTaps(false);
     RoomDataTable* table = Table();
-    // The fresh clone still shows its template's looks; each reveal runs from there.
+    // The fresh clone still shows its template's looks; each reveal runs from there. Its
+    // furniture-view buttons get their pieces too.
+    for (size_t k = 0; k < clickItems.size(); ++k)
+        if (clickItems[k]) clickItems[k]->InitID(static_cast<int>(k));
     for (size_t k = 0; k < roomList.size(); ++k) {
         const RoomGoods* goods = table ? table->Goods(static_cast<int>(k)) : nullptr;
         if (roomList[k] && goods) roomList[k]->nowOption = goods->nowOption;

@@ -33,10 +33,88 @@ RoomDef LivingRoom() {
             }};
 }
 
+// The kitchen: 100 brushes, 5 to 13.
+RoomDef Kitchen() {
+    return {2,
+            "Kitchen",
+            {
+                {
+                    {"wall", "Walls", T::Wall, 5, 540, 1240, 0},
+                    {"floor", "Floor", T::Floor, 6, 540, 1240, 1},
+                    {"window", "Window", T::Window, 6, 300, 640, 2},
+                    {"cabinets", "Cabinets", T::Sofa, 7, 540, 1290, 7},
+                },
+                {
+                    {"table", "Table", T::Coffeetable, 7, 540, 1560, 8},
+                    {"chairs", "Chair", T::Chair, 8, 850, 1640, 11},
+                    {"light", "Pendant Light", T::Light, 8, 560, 0, 6},
+                    {"plant", "Plant", T::Plant, 9, 110, 1330, 5},
+                },
+                {
+                    {"shelves", "Shelves", T::Frames, 9, 800, 560, 3},
+                    {"rug", "Rug", T::Rug, 11, 540, 1560, 4},
+                    {"stools", "Stools", T::Ottoman, 11, 220, 1640, 10},
+                    {"fruitbowl", "Fruit Bowl", T::Tabledeco, 13, 540, 1302, 9},
+                },
+            }};
+}
+
+// The bedroom: 140 brushes, 7 to 18.
+RoomDef Bedroom() {
+    return {3,
+            "Bedroom",
+            {
+                {
+                    {"wall", "Walls", T::Wall, 7, 540, 1240, 0},
+                    {"floor", "Floor", T::Floor, 8, 540, 1240, 1},
+                    {"window", "Window", T::Window, 9, 800, 620, 2},
+                    {"bed", "Bed", T::Sofa, 10, 470, 1380, 7},
+                },
+                {
+                    {"rug", "Rug", T::Rug, 10, 500, 1560, 4},
+                    {"lamp", "Bedside Lamp", T::Light, 11, 925, 1092, 9},
+                    {"nightstand", "Nightstand", T::Coffeetable, 12, 960, 1320, 8},
+                    {"plant", "Plant", T::Plant, 12, 60, 1330, 5},
+                },
+                {
+                    {"pictures", "Pictures", T::Frames, 13, 445, 800, 3},
+                    {"armchair", "Armchair", T::Chair, 14, 880, 1660, 11},
+                    {"bench", "Bench", T::Ottoman, 16, 470, 1640, 10},
+                    {"clock", "Clock", T::Tabledeco, 18, 1010, 1092, 9},
+                },
+            }};
+}
+
+// The garden terrace: 190 brushes, 10 to 23.
+RoomDef GardenTerrace() {
+    return {4,
+            "Garden Terrace",
+            {
+                {
+                    {"wall", "House Wall", T::Wall, 10, 540, 1240, 0},
+                    {"floor", "Terrace", T::Floor, 11, 540, 1240, 1},
+                    {"window", "Window", T::Window, 12, 270, 600, 2},
+                    {"lounger", "Garden Sofa", T::Sofa, 13, 560, 1300, 7},
+                },
+                {
+                    {"rug", "Outdoor Rug", T::Rug, 14, 540, 1480, 4},
+                    {"lantern", "Lantern", T::Light, 15, 975, 1290, 6},
+                    {"table", "Table", T::Coffeetable, 16, 540, 1500, 8},
+                    {"planters", "Planter", T::Plant, 17, 110, 1330, 5},
+                },
+                {
+                    {"bunting", "Bunting", T::Frames, 18, 760, 520, 3},
+                    {"chair", "Garden Chair", T::Chair, 20, 880, 1620, 11},
+                    {"pouf", "Pouf", T::Ottoman, 21, 200, 1610, 10},
+                    {"lemonade", "Lemonade", T::Tabledeco, 23, 540, 1352, 9},
+                },
+            }};
+}
+
 }  // namespace
 
 const std::vector<RoomDef>& RoomCatalog::All() {
-    static const std::vector<RoomDef> rooms{LivingRoom()};
+    static const std::vector<RoomDef> rooms{LivingRoom(), Kitchen(), Bedroom(), GardenTerrace()};
     return rooms;
 }
 

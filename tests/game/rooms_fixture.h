@@ -55,6 +55,46 @@ protected:
         card->btn->onClick.Invoke();
     }
     FurniturePanel& furniture() { return *main->furniturePanel; }
+    // Every piece of the table's room bought and placed; the treasure taken or still owed.
+    void FinishRoom(bool treasureTaken) {
+        RoomOne& room = table().roomOne;
+        room.pageId = static_cast<int>(room.roomPageslist.size()) - 1;
+        room.goodsList.clear();
+        for (size_t j = 0; j < room.roomPageslist.back().roomGoodsList.size(); ++j) room.goodsList.push_back(static_cast<int>(j));
+        room.roomProgress = room.GoodsCount;
+        room.IsGetBox = treasureTaken;
+        for (RoomGoods* goods : table().roomGoods) {
+            goods->isUnLock = true;
+            goods->nowOption = 1 + goods->id % 3;
+        }
+        table().WriteData();
+    }
+    // A saved profile and room files for a player in room `room`, the rooms before it finished.
+    Main* OpenInRoom(int room, int curLevel = 60) {
+        eng::Prefs::SetInt("isFirstEnter", 1);
+        UserData user;
+        user.curLevel = curLevel;
+        user.curRoom = room;
+        EXPECT_TRUE(user.WriteData());
+        for (int r = 1; r < room; ++r) {
+            RoomOne done = RoomDataTable::LoadRoomOne(r);
+            done.roomState = RoomOne::FINISHED;
+            done.IsGetBox = true;
+            done.roomProgress = done.GoodsCount;
+            EXPECT_TRUE(JsonMgr::Instance().SaveData(done, RoomDataTable::SaveName(r)));
+        }
+        RoomOne current = RoomDataTable::LoadRoomOne(room);
+        current.roomState = RoomOne::IN_PROGRESS;
+        EXPECT_TRUE(JsonMgr::Instance().SaveData(current, RoomDataTable::SaveName(room)));
+        OpenHome();
+        host.StepSeconds(1);
+        main = Global::Object::main.get();
+        return main;
+    }
+    void TapDecorate() {
+        Tap(main->homePanel->diningBtn->gameObject->rectTransform());
+        host.StepSeconds(1);
+    }
     RoomOption* Option(int k) { return table().room()->Option(k); }
 
     Main* main = nullptr;

@@ -124,20 +124,5 @@ TEST_F(RoomsPurchaseTest, BoughtCardsShowTheMarkAndTheNoticeFollowsTheBrushes) {
     EXPECT_FALSE(main->diningRoomRanel->isShown());
 }
 
-TEST_F(RoomsPurchaseTest, AFinishedLastRoomStaysAndTheRoomListShows) {
-    OpenWithBrushes(0);
-    RoomOne& room = table().roomOne;
-    room.pageId = 2;
-    room.goodsList = {0, 1, 2, 3};
-    room.roomProgress = room.GoodsCount;
-    for (RoomGoods* goods : table().roomGoods) goods->isUnLock = true;
-    Tap(main->homePanel->diningBtn->gameObject->rectTransform());
-    host.StepSeconds(1);
-    EXPECT_EQ(table().roomOne.roomState, RoomOne::FINISHED);
-    EXPECT_EQ(RoomDataTable::LoadRoomOne(1).roomState, RoomOne::FINISHED);
-    EXPECT_EQ(profile().curRoom, 1) << "no room 2 to move on to yet";
-    EXPECT_EQ(main->mainUI->curIndex, 1);
-    EXPECT_FALSE(main->diningRoomRanel->isShown());
-}
 
 }  // namespace
