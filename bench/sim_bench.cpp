@@ -33,6 +33,10 @@ void BM_SimAttempt(benchmark::State& state) {
 }
 BENCHMARK(BM_SimAttempt)->Arg(2)->Arg(42)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Kept out of line so callgrind can count the measured frames alone:
+//   valgrind --tool=callgrind --toggle-collect='*StepMeasuredFrame*' ...
+[[gnu::noinline]] void StepMeasuredFrame(DriverSession& session) { session.Step(1); }
+
 // One 60 Hz frame of the level scene with a chain held under the pointer.
 void BM_LevelFrameMidMove(benchmark::State& state) {
     Driver driver;
@@ -41,7 +45,12 @@ void BM_LevelFrameMidMove(benchmark::State& state) {
     driver.Handle({{"cmd", "step"}, {"seconds", 3}});
     driver.Handle({{"cmd", "press"}, {"cell", {0, 0}}});
     driver.Handle({{"cmd", "move"}, {"cell", {1, 1}}});
-    for (auto _ : state) driver.session()->Step(1);
+    const eng::HeadlessDevice& device = driver.session()->host().device();
+    uint64_t drawn = device.framesDrawn(), skipped = device.framesSkipped();
+    for (auto _ : state) StepMeasuredFrame(*driver.session());
+    // Frames that painted something new; the others were built, compared and not submitted.
+    double frames = static_cast<double>(device.framesDrawn() - drawn + device.framesSkipped() - skipped);
+    state.counters["drawn_share"] = frames > 0 ? static_cast<double>(device.framesDrawn() - drawn) / frames : 0;
 }
 BENCHMARK(BM_LevelFrameMidMove)->Unit(benchmark::kMicrosecond);
 

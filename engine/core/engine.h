@@ -95,6 +95,8 @@ public:
     int FindScene(const std::string& name) const;
     int sceneCount() const { return static_cast<int>(sceneEntries_.size()); }
     void RequestLoad(int buildIndex);
+    // Whether a scene load is waiting for its frame or still progressing.
+    bool loading() const { return pendingLoad_ >= 0 || !asyncLoads_.empty(); }
     std::shared_ptr<AsyncOperation> RequestLoadAsync(int buildIndex);
     int AddSceneLoadedListener(std::function<void(Scene&)> fn);
     void RemoveSceneLoadedListener(int id);

@@ -1,6 +1,18 @@
 #include "engine/core/rect_transform.h"
 
 namespace eng {
+namespace {
+uint64_t gPassCounter = 0;  // only ever grows, so an old pass's memo never matches a new one
+uint64_t gActivePass = 0;
+}  // namespace
+
+RectTransform::FrozenPass::FrozenPass() : outer_(gActivePass) {
+    if (!outer_) gActivePass = ++gPassCounter;
+}
+
+RectTransform::FrozenPass::~FrozenPass() {
+    if (!outer_) gActivePass = 0;
+}
 
 Vector2 RectTransform::ParentSize() const {
     RectTransform* p = parent() ? parent()->AsRect() : nullptr;
@@ -29,10 +41,16 @@ void RectTransform::SetLocalPosition(Vector3 v) {
 }
 
 Rect RectTransform::rect() const {
+    if (gActivePass && rectPass_ == gActivePass) return rect_;
     Vector2 ps = ParentSize();
     float w = sizeDelta.x + (anchorMax.x - anchorMin.x) * ps.x;
     float h = sizeDelta.y + (anchorMax.y - anchorMin.y) * ps.y;
-    return {-pivot.x * w, -pivot.y * h, w, h};
+    Rect r{-pivot.x * w, -pivot.y * h, w, h};
+    if (gActivePass) {
+        rectPass_ = gActivePass;
+        rect_ = r;
+    }
+    return r;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {

@@ -1,5 +1,7 @@
 #pragma once
 // A transform laid out in its parent rectangle by anchors and pivot, as UI elements are.
+#include <cstdint>
+
 #include "engine/core/transform.h"
 
 namespace eng {
@@ -28,9 +30,25 @@ public:
     Tween DOAnchorPosY(float end, float duration, bool snapping = false);
     Tween DOSizeDelta(Vector2 end, float duration, bool snapping = false);
 
+    // While one lives, no rectangle changes (the UI's draw walk), so each one's rect() is worked
+    // out once instead of climbing its parents at every call.
+    class FrozenPass {
+    public:
+        FrozenPass();
+        ~FrozenPass();
+        FrozenPass(const FrozenPass&) = delete;
+        FrozenPass& operator=(const FrozenPass&) = delete;
+
+    private:
+        uint64_t outer_;
+    };
+
 private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
+
+    mutable uint64_t rectPass_ = 0;  // the frozen pass rect_ was worked out in
+    mutable Rect rect_{};
 };
 
 }  // namespace eng

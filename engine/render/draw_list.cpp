@@ -1,6 +1,61 @@
 #include "engine/render/draw_list.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace eng {
+namespace {
+
+static_assert(std::is_trivially_copyable_v<Vertex> && sizeof(Vertex) == 8 * sizeof(float), "Vertex compares as bytes");
+
+template <class T>
+bool SameBytes(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a.has_value() == b.has_value() && (!a || SameBytes(*a, *b));
+}
+
+}  // namespace
+
+bool DrawList::SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind || a.texture != b.texture || a.vertices.size() != b.vertices.size()) return false;
+    if (!a.vertices.empty() && std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) != 0)
+        return false;
+    if (!SameClip(a.clip, b.clip)) return false;
+    if (a.kind != DrawCommand::Kind::Text) return true;
+    return a.text == b.text && a.fontSize == b.fontSize && SameBytes(a.color, b.color) && SameBytes(a.box, b.box) &&
+           a.alignment == b.alignment && a.bold == b.bold && SameBytes(a.outline, b.outline);
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    if (!SameBytes(clearColor, other.clearColor) || commands.size() != other.commands.size()) return false;
+    for (size_t i = 0; i < commands.size(); ++i)
+        if (!SameCommand(commands[i], other.commands[i])) return false;
+    return true;
+}
+
+void DrawList::CopyFrom(const DrawList& other) {
+    clearColor = other.clearColor;
+    commands.resize(other.commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& from = other.commands[i];
+        DrawCommand& to = commands[i];
+        to.kind = from.kind;
+        to.texture.assign(from.texture);
+        to.vertices.assign(from.vertices.begin(), from.vertices.end());
+        to.text.assign(from.text);
+        to.fontSize = from.fontSize;
+        to.color = from.color;
+        to.box = from.box;
+        to.alignment = from.alignment;
+        to.bold = from.bold;
+        to.outline = from.outline;
+        to.clip = from.clip;
+    }
+}
 
 void DrawList::Clear() {
     rewinding_ = false;

@@ -47,6 +47,11 @@ struct DrawList {
     // Triangles for texture: extends the last command when it draws the same texture, else adds one.
     DrawCommand& Triangles(const std::string& texture);
     size_t triangleCount() const;
+    // Whether both lists would paint the same pixels: the same commands with the same values.
+    bool SameAs(const DrawList& other) const;
+    static bool SameCommand(const DrawCommand& a, const DrawCommand& b);
+    // Becomes a copy of other, reusing this list's buffers.
+    void CopyFrom(const DrawList& other);
     // Scales every position, box, font size and clip, for drawing the frame at a smaller size.
     void Scale(float k);
 

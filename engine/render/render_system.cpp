@@ -180,6 +180,16 @@ void RenderSystem::BuildFrame() {
 void RenderSystem::OnRender() {
     if (!device_) return;  // nobody looks: the simulation runs without drawing
     BuildFrame();
+    if (!invalid_ && device_->HoldsLastFrame() && list_.SameAs(shown_)) {
+        drewLast_ = false;
+        ++framesSkipped_;
+        device_->Skip();
+        return;
+    }
+    invalid_ = false;
+    drewLast_ = true;
+    ++framesDrawn_;
+    shown_.CopyFrom(list_);
     device_->Submit(list_);
 }
 

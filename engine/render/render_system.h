@@ -2,7 +2,9 @@
 // Paints the world: every enabled renderer of an active object, for each camera in depth order,
 // sorted by (sorting layer, order in layer, distance from the camera, creation order); then the
 // overlay (the UI) on top; then the cameras that draw over the UI; then hands the list to the
-// device. Buffers are kept between frames so a steady scene allocates nothing.
+// device. Buffers are kept between frames so a steady scene allocates nothing. A frame that would
+// paint exactly what the device already shows is not submitted: the device is told it was
+// skipped, so a window presents nothing while nothing on screen changes.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,7 +28,10 @@ public:
     void OnRender() override;
     int order() const override { return 100; }
 
-    void SetDevice(RenderDevice* device) { device_ = device; }
+    void SetDevice(RenderDevice* device) {
+        device_ = device;
+        invalid_ = true;
+    }
     RenderDevice* device() const { return device_; }
     // Appends what paints above every camera: the UI system installs itself here.
     void SetOverlay(std::function<void(DrawList&)> overlay) { overlay_ = std::move(overlay); }
@@ -35,6 +40,13 @@ public:
     void BuildFrame();
     const DrawList& drawList() const { return list_; }
     const RenderStats& stats() const { return stats_; }
+
+    // The next frame is submitted even if it paints the same (the window was exposed or resized).
+    void Invalidate() { invalid_ = true; }
+    // Whether the last frame was submitted, and how many were submitted or skipped.
+    bool drewLastFrame() const { return drewLast_; }
+    uint64_t framesDrawn() const { return framesDrawn_; }
+    uint64_t framesSkipped() const { return framesSkipped_; }
 
     Camera* mainCamera() const;
     // Enabled cameras of active objects, in paint order.
@@ -76,6 +88,11 @@ private:
     bool warnedNoCamera_ = false;
 
     DrawList list_;
+    DrawList shown_;  // what the device was last given
+    bool invalid_ = true;
+    bool drewLast_ = false;
+    uint64_t framesDrawn_ = 0;
+    uint64_t framesSkipped_ = 0;
     RenderStats stats_;
     RenderDevice* device_ = nullptr;
     std::function<void(DrawList&)> overlay_;

@@ -11,6 +11,7 @@ namespace eng {
 void CanvasWalker::Walk(const Canvas& canvas, const Visit& visit) {
     UIDrawContext ctx;
     ctx.canvas = &canvas;
+    ctx.overlayRoot = canvas.rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay;
     WalkNode(*canvas.transform(), ctx, visit);
 }
 

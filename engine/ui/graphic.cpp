@@ -28,9 +28,10 @@ void Graphic::Append(DrawList& list, const UIDrawContext& ctx) const {
     RectTransform* rt = rectTransform();
     Color c = color * tint_;
     if (!rt || c.a * ctx.alpha <= 0) return;
-    std::vector<Vertex> verts;
+    static thread_local std::vector<Vertex> verts;  // reused: a steady frame allocates nothing
+    verts.clear();
     BuildMesh(verts, c);  // the context applies the group alpha
-    ctx.AddTriangles(list, Texture(), std::move(verts), *rt);
+    ctx.AddTriangles(list, Texture(), verts, *rt);
 }
 
 bool Graphic::Raycast(Vector2 p, const UIDrawContext& ctx) const {

@@ -14,7 +14,8 @@ void UIDrawContext::Enter(const Transform& t) {
 
 Vector2 UIDrawContext::ToScreen(const Transform& t, Vector2 local) const {
     Vector3 world = &t == node ? this->world.Apply3({local.x, local.y, 0}) : t.TransformPoint(local);
-    return canvas ? canvas->WorldToScreen(world) : Vector2(world);
+    if (overlayRoot || !canvas) return Vector2(world);
+    return canvas->WorldToScreen(world);
 }
 
 Rect UIDrawContext::ScreenBounds(const RectTransform& rt) const {
@@ -39,22 +40,24 @@ void UIDrawContext::Clip(Rect r) {
     clipping = true;
 }
 
-void UIDrawContext::AddTriangles(DrawList& list, const std::string& texture, std::vector<Vertex> verts,
+void UIDrawContext::AddTriangles(DrawList& list, const std::string& texture, std::vector<Vertex>& verts,
                                  const Transform& t) const {
     for (Vertex& v : verts) {
         v.position = ToScreen(t, v.position);
         v.color.a *= alpha;
     }
+    const std::vector<Vertex>* out = &verts;
     if (clipping) {
-        std::vector<Vertex> clipped;
+        static thread_local std::vector<Vertex> clipped;  // reused: a steady frame allocates nothing
+        clipped.clear();
         TriangleClipper::Clip(verts, clip, clipped);
-        verts.swap(clipped);
+        out = &clipped;
     }
-    if (verts.empty()) return;
+    if (out->empty()) return;
     // Through Add, so the buffers of earlier frames are reused instead of piling up as spares.
     DrawCommand& cmd = list.Add(DrawCommand::Kind::Triangles);
     cmd.texture = texture;
-    cmd.vertices.assign(verts.begin(), verts.end());
+    cmd.vertices.assign(out->begin(), out->end());
 }
 
 }  // namespace eng

@@ -14,6 +14,9 @@ class Canvas;
 
 struct UIDrawContext {
     const Canvas* canvas = nullptr;
+    // Set by the walk when the root canvas is an overlay, whose units are screen pixels, so
+    // mapping a point does not look the root up again.
+    bool overlayRoot = false;
     float alpha = 1;
     bool blocksRaycasts = true;
     bool interactable = true;
@@ -31,8 +34,9 @@ struct UIDrawContext {
     Rect ScreenBounds(const RectTransform& rt) const;
     bool InsideClip(Vector2 screen) const { return !clipping || clip.Contains(screen); }
     void Clip(Rect screenRect);
-    // Maps triangles given in t's local space to the screen, clips them and appends one command.
-    void AddTriangles(DrawList& list, const std::string& texture, std::vector<Vertex> verts, const Transform& t) const;
+    // Maps triangles given in t's local space to the screen (in place), clips them and appends
+    // one command.
+    void AddTriangles(DrawList& list, const std::string& texture, std::vector<Vertex>& verts, const Transform& t) const;
 };
 
 }  // namespace eng

@@ -64,6 +64,7 @@ bool MayShow(const Graphic& g, const UIDrawContext& ctx, const Rect& screen) {
 }  // namespace
 
 void UISystem::AppendUI(DrawList& list) const {
+    RectTransform::FrozenPass frozen;  // drawing changes no rectangle
     Vector2 size = Engine::Get().screenSize;
     Rect screen{0, 0, size.x, size.y};
     for (Canvas* c : RootCanvases())

@@ -274,7 +274,7 @@ void RunMeasureAndEvict(SdlTextRenderer& text) {
         text.Draw(cmd, 64);
         text.EndFrame();
     }
-    EXPECT_EQ(text.cachedCount(), 10u);
+    EXPECT_LE(text.cachedCount(), 2u) << "a string shown for one frame goes once the next does without it";
     cmd.text = "kept";
     for (int frame = 0; frame < 300; ++frame) {
         cmd.color.g = static_cast<float>(frame % 2);  // tinting reuses the texture

@@ -43,6 +43,8 @@ void DisconnectRendering(Engine& engine) {
 }
 
 // The sound card pulls from the mixer; a screenshot run stays silent and advances sound by frames.
+// The window opens the sound device after its first frame is on screen: opening it can take
+// longer than everything before.
 void ConnectAudio(Engine& engine, SdlHost& host) {
     if (host.offscreen()) return;
     AudioSystem* audio = &engine.System<AudioSystem>();  // created here, on the game thread
@@ -70,7 +72,7 @@ int AppMain(int argc, char** argv, const std::string& title, const AppBuilder& b
         if (!host.Open()) return 1;
         HandLinksToSdl(host.offscreen());
         ConnectRendering(engine, host);
-        ConnectAudio(engine, host);
+        host.SetAfterFirstPresent([&engine, &host] { ConnectAudio(engine, host); });
         if (build(engine, host)) code = host.Run();
         Tweens::KillAll();  // the run is over: no tween callback should fire during teardown
         host.audio().Close();  // before the mixer it calls goes away with the engine

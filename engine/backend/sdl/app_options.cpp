@@ -39,14 +39,15 @@ int AppOptions::screenshotFrames() const {
 }
 
 const char* AppOptions::Usage() {
-    return "options: --screenshot FILE [--frames N | --seconds S] [--size WxH] [--data-dir DIR] [--seed N]";
+    return "options: --screenshot FILE [--frames N | --seconds S] [--size WxH] [--data-dir DIR] [--seed N]\n"
+           "         [--renderer software|opengl|auto] [--seconds S (a window quits after S)] [--frame-log FILE]";
 }
 
 std::string AppOptions::Parse(int argc, const char* const* argv, AppOptions& out) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool takesValue = a == "--screenshot" || a == "--frames" || a == "--seconds" || a == "--size" ||
-                          a == "--data-dir" || a == "--seed";
+                          a == "--data-dir" || a == "--seed" || a == "--renderer" || a == "--frame-log";
         if (!takesValue) {
             out.rest.push_back(a);
             continue;
@@ -63,11 +64,18 @@ std::string AppOptions::Parse(int argc, const char* const* argv, AppOptions& out
         } else if (a == "--seconds") {
             if (!ParseSeconds(v, out.seconds)) return "--seconds wants 0..3600, got '" + v + "'";
             out.frames = -1;
+            out.secondsGiven = true;
         } else if (a == "--size") {
             if (!ParseSize(v, out.width, out.height)) return "--size wants WxH (16..8192), got '" + v + "'";
             out.sizeGiven = true;
         } else if (a == "--data-dir") {
             out.dataDir = v;
+        } else if (a == "--renderer") {
+            if (v != "software" && v != "opengl" && v != "auto") return "--renderer wants software, opengl or auto, got '" + v + "'";
+            out.renderer = v;
+        } else if (a == "--frame-log") {
+            if (v.empty()) return "--frame-log needs a file name";
+            out.frameLog = v;
         } else if (!ParseInt(v, n) || n < 0) {
             return "--seed wants a non-negative number, got '" + v + "'";
         } else {

@@ -6,6 +6,10 @@
 #include "engine/core/debug.h"
 
 namespace eng {
+namespace {
+constexpr uint64_t kCloseAfterFrames = 180;
+constexpr uint64_t kTrimEvery = 60;
+}  // namespace
 
 FontCache::FontCache() : regularPath_(FontLocator::Find(false)), boldPath_(FontLocator::Find(true)) {
     if (regularPath_.empty()) regularPath_ = boldPath_;
@@ -20,8 +24,8 @@ FontCache::FontCache() : regularPath_(FontLocator::Find(false)), boldPath_(FontL
 FontCache::~FontCache() {
     // After TTF_Quit the faces are gone with the library; closing them then would crash.
     if (TTF_WasInit() == 0) return;
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, entry] : fonts_)
+        if (entry.font) TTF_CloseFont(entry.font);
 }
 
 TTF_Font* FontCache::Get(int pixelSize, bool bold, int outline) {
@@ -29,10 +33,21 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold, int outline) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_tuple(pixelSize, bold, outline);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = Open(pixelSize, bold, outline);
-    fonts_.emplace(key, font);
-    return font;
+    if (it == fonts_.end()) it = fonts_.emplace(key, Entry{Open(pixelSize, bold, outline), frame_}).first;
+    it->second.lastUsed = frame_;
+    return it->second.font;
+}
+
+void FontCache::EndFrame() {
+    if (++frame_ % kTrimEvery) return;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (!it->second.font || frame_ - it->second.lastUsed <= kCloseAfterFrames) {
+            ++it;
+            continue;
+        }
+        TTF_CloseFont(it->second.font);
+        it = fonts_.erase(it);
+    }
 }
 
 TTF_Font* FontCache::Open(int pixelSize, bool bold, int outline) {

@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
+#include "engine/backend/sdl/renderer_choice.h"
 #include "engine/core/debug.h"
+#include "engine/render/render_system.h"
+#include "engine/tween/tween_manager.h"
 
 namespace eng {
 namespace {
@@ -26,6 +30,7 @@ SdlHost::SdlHost(Engine& engine, AppOptions options, std::string title)
     : engine_(engine), options_(std::move(options)), title_(std::move(title)) {}
 
 SdlHost::~SdlHost() {
+    if (sceneListener_) engine_.RemoveSceneLoadedListener(sceneListener_);
     audio_.Close();
     device_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -117,15 +122,18 @@ bool SdlHost::OpenWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = RendererChoice::Create(window_, options_.renderer);
     if (!renderer_) {
         std::fprintf(stderr, "Cannot create a renderer (%s): %s\n", SDL_GetError(), kHeadlessHint);
         return false;
     }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     device_ = std::make_unique<SdlRenderDevice>(renderer_, SpritesDir());
+    SDL_RendererInfo info{};
+    // The software renderer draws into the window's own pixels, which stay between frames.
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) device_->SetPartialRedraw(true);
+    SdlRenderDevice* device = device_.get();
+    sceneListener_ = engine_.AddSceneLoadedListener([device](Scene&) { device->SceneChanged(); });
+    if (!options_.frameLog.empty()) frameLog_ = std::make_unique<FrameLog>(options_.frameLog);
     UpdateSizes();
     engine_.clock.realtime = [this] {
         return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
@@ -141,6 +149,12 @@ void SdlHost::UpdateSizes() {
     if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return;  // minimised: keep the last real size
     translator_.SetSizes(ww, wh, dw, dh);
     engine_.screenSize = {static_cast<float>(dw), static_cast<float>(dh)};
+    RedrawAll();
+}
+
+void SdlHost::RedrawAll() {
+    if (device_) device_->RedrawAll();
+    if (auto* render = engine_.FindSystem<RenderSystem>()) render->Invalidate();
 }
 
 void SdlHost::PumpEvents() {
@@ -155,7 +169,10 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
         case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); return;
         case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); return;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: device_->ForgetTextures(); return;
+        case SDL_RENDER_DEVICE_RESET:
+            device_->ForgetTextures();
+            RedrawAll();
+            return;
         default: break;
     }
     if (auto input = translator_.Translate(e)) engine_.input.Push(*input);
@@ -164,6 +181,7 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
 void SdlHost::HandleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSizes(); break;
+        case SDL_WINDOWEVENT_EXPOSED: RedrawAll(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.SendApplicationFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: engine_.SendApplicationFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
@@ -195,11 +213,58 @@ int SdlHost::Run() {
     return offscreen() ? RunScreenshot() : RunWindow();
 }
 
+double SdlHost::Seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Whether the coming frames may change the picture though the last one did not: a tween is
+// playing (it may still be in its delay), the pointer is held, or a scene is loading.
+bool SdlHost::Animating() const {
+    if (engine_.input.pointerHeld || engine_.input.pending() > 0 || engine_.loading()) return true;
+    const TweenManager* tweens = engine_.FindSystem<TweenManager>();
+    return tweens && tweens->playingCount() > 0;
+}
+
+void SdlHost::WindowFrame(double dt) {
+    engine_.Frame(dt);
+    bool fresh = device_->FinishFrame();
+    if (fresh) Present();
+    if (frameLog_) frameLog_->OnFrame(Seconds(), fresh);
+    if (fresh && afterFirstPresent_) std::exchange(afterFirstPresent_, nullptr)();
+    WaitForNextFrame(fresh || Animating());
+}
+
+// A partial frame of the software renderer sends only its regions to the display.
+void SdlHost::Present() {
+    const auto& regions = device_->lastRegions();
+    if (!regions || !window_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (!regions->empty()) SDL_UpdateWindowSurfaceRects(window_, regions->data(), static_cast<int>(regions->size()));
+}
+
+void SdlHost::WaitForNextFrame(bool busy) {
+    pacer_.SetRate(engine_.targetFrameRate);
+    double wait = pacer_.WaitAfterFrame(Seconds(), busy);
+    auto ms = static_cast<Uint32>(wait * 1000);
+    if (busy) {
+        // Input arriving now waits for the schedule, so a moving pointer cannot raise the rate.
+        if (ms > 0) SDL_Delay(ms);
+        wokenByEvent_ = false;
+        return;
+    }
+    wokenByEvent_ = SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1;
+}
+
 int SdlHost::RunWindow() {
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
+    double last = Seconds();
+    const double deadline = options_.secondsGiven ? options_.seconds : -1;
     while (!quit_ && !engine_.quitRequested) {
-        uint64_t now = SDL_GetPerformanceCounter();
+        double now = Seconds();
+        if (deadline >= 0 && now >= deadline) break;
         PumpEvents();
         if (quit_) break;
         if (paused_) {
@@ -207,25 +272,21 @@ int SdlHost::RunWindow() {
             last = now;
             continue;
         }
-        engine_.Frame(static_cast<double>(now - last) / freq);
+        // Input that ends an idle wait is handled as if one frame had passed, so the press
+        // animation it starts is not cut short by the time spent waiting.
+        double dt = now - last;
+        if (wokenByEvent_ && dt < pacer_.period()) {
+            // Pointer motion over an idle screen must not raise the rate either.
+            SDL_Delay(static_cast<Uint32>((pacer_.period() - dt) * 1000));
+            now = Seconds();
+            dt = now - last;
+        }
+        if (wokenByEvent_ && dt > pacer_.period()) dt = pacer_.period();
         last = now;
-        device_->FinishFrame();
-        SDL_RenderPresent(renderer_);
-        Pace(now);
+        WindowFrame(dt);
     }
     Quit();  // Application::Quit ends the loop without an SDL_QUIT
     return 0;
-}
-
-// Sleeps out the rest of the frame at the target rate. With vsync the present has usually
-// waited already; the slack keeps a sleep from making it miss the next refresh, and still caps
-// the rate where vsync is not honoured (virtual displays, some drivers).
-void SdlHost::Pace(uint64_t frameStart) {
-    int target = engine_.targetFrameRate > 0 ? engine_.targetFrameRate : 60;
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    double elapsedMs = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000 / freq;
-    double budgetMs = 1000.0 / target - (vsync_ ? 2.0 : 0.0);
-    if (elapsedMs + 1 < budgetMs) SDL_Delay(static_cast<Uint32>(budgetMs - elapsedMs));
 }
 
 int SdlHost::RunScreenshot() {

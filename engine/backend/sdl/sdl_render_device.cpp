@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/damage_tracker.h"
+
 namespace eng {
 namespace {
+
+// Frames a new scene draws before the sprites it did not use are released: its entrance and the
+// panels it opens at once have loaded theirs by then.
+constexpr uint64_t kSweepAfterFrames = 90;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -48,38 +54,117 @@ Vector2 SdlRenderDevice::MeasureText(const std::string& text, float fontSize, bo
 
 void SdlRenderDevice::Submit(const DrawList& list) {
     ++submitted_;
+    ++frames_;
+    holdsLast_ = !skip_;
     if (skip_) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return;  // minimised
-    const Color& c = list.clearColor;
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-    SDL_RenderClear(renderer_);
-    for (size_t i = 0; i < list.commands.size();) {
-        const DrawCommand& cmd = list.commands[i];
-        bool visible = ApplyClip(cmd.clip, h);
-        if (cmd.kind == DrawCommand::Kind::Text) {
-            if (visible) text_->Draw(cmd, h);
-            ++i;
-        } else {
-            DrawTriangles(list, i, h, visible);
-        }
+    ChooseRegions(list, w, h);
+    if (!regions_) {
+        ClearTarget(list, h);
+        DrawPass(list, h);
     }
+    for (const Rect& r : regions_ ? *regions_ : std::vector<Rect>{}) {
+        region_ = r;
+        ClearTarget(list, h);
+        DrawPass(list, h);
+    }
+    region_.reset();
     ApplyClip(std::nullopt, h);  // the next frame's clear and whatever else draws start unclipped
     text_->EndFrame();
     drewThisFrame_ = true;
+    SweepTextures();
+}
+
+void SdlRenderDevice::DrawPass(const DrawList& list, int screenH) {
+    for (size_t i = 0; i < list.commands.size();) {
+        const DrawCommand& cmd = list.commands[i];
+        bool visible = ApplyClip(EffectiveClip(cmd.clip), screenH);
+        if (cmd.kind == DrawCommand::Kind::Text) {
+            if (visible && InRegion(cmd)) text_->Draw(cmd, screenH);
+            ++i;
+        } else {
+            DrawTriangles(list, i, screenH, visible);
+        }
+    }
+}
+
+void SdlRenderDevice::ChooseRegions(const DrawList& list, int w, int h) {
+    regions_.reset();
+    sdlRegions_.reset();
+    Vector2 screen{static_cast<float>(w), static_cast<float>(h)};
+    if (partial_ && !redrawAll_ && w == shownW_ && h == shownH_) regions_ = DamageTracker::Damage(shown_, list, screen);
+    redrawAll_ = false;
+    filledShare_ = regions_ ? 0.0f : 1.0f;
+    if (regions_) {
+        sdlRegions_.emplace();
+        for (const Rect& r : *regions_) {
+            filledShare_ += r.width * r.height / (screen.x * screen.y);
+            sdlRegions_->push_back(ToSdl(r, h));
+        }
+    }
+    if (!partial_) return;
+    shown_.CopyFrom(list);
+    shownW_ = w;
+    shownH_ = h;
+}
+
+// A partial frame fills only its region with the background (a clear ignores the clip).
+void SdlRenderDevice::ClearTarget(const DrawList& list, int screenH) {
+    const Color& c = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    if (!region_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    if (region_->width <= 0 || region_->height <= 0) return;
+    ApplyClip(std::nullopt, screenH);
+    SDL_Rect r = ToSdl(*region_, screenH);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::optional<Rect> SdlRenderDevice::EffectiveClip(const std::optional<Rect>& clip) const {
+    if (!region_) return clip;
+    if (!clip) return region_;
+    float x0 = std::max(clip->xMin(), region_->xMin()), y0 = std::max(clip->yMin(), region_->yMin());
+    float x1 = std::min(clip->xMax(), region_->xMax()), y1 = std::min(clip->yMax(), region_->yMax());
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool SdlRenderDevice::InRegion(const DrawCommand& cmd) const {
+    return !region_ || DamageTracker::Overlap(DamageTracker::Bounds(cmd), *region_);
+}
+
+void SdlRenderDevice::Skip() {
+    ++frames_;
+    skippedThisFrame_ = true;
+    SweepTextures();
+}
+
+void SdlRenderDevice::SceneChanged() {
+    sceneStartFrame_ = frames_ + 1;  // the first frame of the new scene
+    sweepAtFrame_ = frames_ + kSweepAfterFrames;
+}
+
+void SdlRenderDevice::SweepTextures() {
+    if (sweepAtFrame_ == 0 || frames_ < sweepAtFrame_) return;
+    sweepAtFrame_ = 0;
+    textures_.ReleaseUnusedSince(sceneStartFrame_);
 }
 
 // Consumes the run of triangle commands starting at i that use the same texture and clip.
 void SdlRenderDevice::DrawTriangles(const DrawList& list, size_t& i, int screenH, bool visible) {
     const DrawCommand& first = list.commands[i];
     const std::string& name = first.texture;
-    SDL_Texture* texture = name.empty() || !visible ? nullptr : textures_.Get(name);
+    SDL_Texture* texture = name.empty() || !visible ? nullptr : textures_.Get(name, frames_);
     bool skip = !visible || (!name.empty() && !texture);
     vertices_.clear();
     for (; i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];
         if (cmd.kind != DrawCommand::Kind::Triangles || cmd.texture != name || !SameClip(cmd.clip, first.clip)) break;
-        if (!skip) AppendVertices(cmd, screenH);
+        if (!skip && InRegion(cmd)) AppendVertices(cmd, screenH);
     }
     Flush(texture);
 }
@@ -182,12 +267,14 @@ void SdlRenderDevice::ForgetTextures() {
     text_->Clear();
 }
 
-void SdlRenderDevice::FinishFrame() {
-    if (!drewThisFrame_ && !skip_) {
+bool SdlRenderDevice::FinishFrame() {
+    bool fresh = drewThisFrame_ || !skippedThisFrame_;
+    if (!drewThisFrame_ && !skippedThisFrame_ && !skip_) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    drewThisFrame_ = false;
+    drewThisFrame_ = skippedThisFrame_ = false;
+    return fresh;
 }
 
 }  // namespace eng

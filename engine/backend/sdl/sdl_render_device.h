@@ -23,11 +23,25 @@ public:
     ~SdlRenderDevice() override;
 
     void Submit(const DrawList& list) override;
+    void Skip() override;
+    bool HoldsLastFrame() const override { return holdsLast_; }
     Vector2 MeasureText(const std::string& text, float fontSize) const override;
     Vector2 MeasureText(const std::string& text, float fontSize, bool bold) const;
 
-    // Clears to the background when nothing was submitted this frame; call before presenting.
-    void FinishFrame();
+    // Call after the engine's frame: whether there is a new picture to present. A skipped frame
+    // leaves the last picture on screen; with nothing submitted at all it clears to black.
+    bool FinishFrame();
+    // A scene was loaded: the sprites that its first frames do not draw are released after them.
+    void SceneChanged();
+    // Only for a target that keeps its pixels between frames (SDL's software renderer on a
+    // window): each frame fills only the part that changed since the last one.
+    void SetPartialRedraw(bool on) { partial_ = on; }
+    // The target lost its pixels (exposed, resized, reset): the next frame fills all of it.
+    void RedrawAll() { redrawAll_ = true; }
+    // Share of the screen the last frame filled (1 without partial redraw).
+    float lastFilledShare() const { return filledShare_; }
+    // The regions the last frame filled, in SDL's window pixels; none = the whole target.
+    const std::optional<std::vector<SDL_Rect>>& lastRegions() const { return sdlRegions_; }
     // The GPU lost every texture (device reset); sprites and text are made again on next use.
     void ForgetTextures();
     // Screenshot warm-up frames run the game without drawing them.
@@ -37,8 +51,14 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    void SweepTextures();
     void DrawTriangles(const DrawList& list, size_t& i, int screenH, bool visible);
     bool ApplyClip(const std::optional<Rect>& clip, int screenH);
+    std::optional<Rect> EffectiveClip(const std::optional<Rect>& clip) const;
+    bool InRegion(const DrawCommand& cmd) const;
+    void ClearTarget(const DrawList& list, int screenH);
+    void ChooseRegions(const DrawList& list, int w, int h);
+    void DrawPass(const DrawList& list, int screenH);
     void AppendVertices(const DrawCommand& cmd, int screenH);
     void Flush(SDL_Texture* texture);
     void FlushCopyingQuads(SDL_Texture* texture);
@@ -56,7 +76,20 @@ private:
     bool software_ = false;  // SDL's software renderer: rectangles are worth copying
     bool skip_ = false;
     bool drewThisFrame_ = false;
+    bool skippedThisFrame_ = false;
+    bool partial_ = false;
+    bool redrawAll_ = true;
+    std::optional<std::vector<Rect>> regions_;  // this frame's parts of the screen; none = all
+    std::optional<std::vector<SDL_Rect>> sdlRegions_;
+    std::optional<Rect> region_;  // the one being drawn
+    DrawList shown_;              // what the target shows, for partial redraws
+    int shownW_ = 0, shownH_ = 0;
+    float filledShare_ = 1;
+    bool holdsLast_ = false;
     int submitted_ = 0;
+    uint64_t frames_ = 0;  // submitted or skipped
+    uint64_t sceneStartFrame_ = 0;
+    uint64_t sweepAtFrame_ = 0;  // 0: no sweep pending
 };
 
 }  // namespace eng

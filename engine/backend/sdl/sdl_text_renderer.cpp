@@ -84,8 +84,10 @@ SdlTextRenderer::Entry* SdlTextRenderer::Lookup(const DrawCommand& cmd) {
     auto it = cache_.find(key_);
     if (it == cache_.end()) {
         Entry e;
+        e.created = frame_;
         Render(cmd, size, boxWidth, e);  // a failed render is cached too, so it is not retried each frame
         it = cache_.emplace(key_, e).first;
+        born_.push_back(key_);
     }
     it->second.lastUsed = frame_;
     return &it->second;
@@ -150,8 +152,21 @@ Vector2 SdlTextRenderer::Measure(const std::string& text, float fontSize, bool b
     return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(font) * lines)};
 }
 
+void SdlTextRenderer::EvictOneFrameStrings() {
+    for (const std::string& key : young_) {
+        auto it = cache_.find(key);
+        if (it == cache_.end() || it->second.lastUsed != it->second.created || it->second.lastUsed + 2 > frame_) continue;
+        Free(it->second);
+        cache_.erase(it);
+    }
+    young_.clear();
+    young_.swap(born_);
+}
+
 void SdlTextRenderer::EndFrame() {
+    fonts_.EndFrame();
     ++frame_;
+    EvictOneFrameStrings();
     if (frame_ % kEvictEvery) return;
     for (auto it = cache_.begin(); it != cache_.end();) {
         if (frame_ - it->second.lastUsed > kEvictAfterFrames) {

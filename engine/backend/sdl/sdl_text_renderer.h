@@ -1,12 +1,14 @@
 #pragma once
 // Draws and measures text with SDL_ttf. Each distinct string is rasterised once in white and
 // tinted when drawn, so colour and fade tweens reuse the same texture; strings not drawn for a
-// while are evicted.
+// while are evicted, and those drawn on one frame only (a label scaling in, at each passing size)
+// as soon as the next frame does without them.
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/font_cache.h"
 #include "engine/render/draw_list.h"
@@ -35,7 +37,9 @@ private:
         SDL_Texture* outline = nullptr;
         int w = 0, h = 0, outlinePx = 0;
         uint64_t lastUsed = 0;
+        uint64_t created = 0;
     };
+    void EvictOneFrameStrings();
     Entry* Lookup(const DrawCommand& cmd);
     bool Render(const DrawCommand& cmd, int pixelSize, int boxWidth, Entry& out);
     SDL_Texture* Rasterise(TTF_Font* font, const std::string& text, bool wrapped, int wrapWidth, int& w, int& h);
@@ -45,6 +49,7 @@ private:
     FontCache& fonts_;
     std::unordered_map<std::string, Entry> cache_;
     std::string key_;  // reused so a cache hit allocates nothing
+    std::vector<std::string> born_, young_;  // created this frame, and the frame before
     uint64_t frame_ = 0;
 };
 

@@ -11,18 +11,32 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string dir) : renderer_(
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
-    for (auto& [name, tex] : textures_)
-        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [name, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     opaque_.clear();
 }
 
-SDL_Texture* TextureCache::Get(const std::string& name) {
+SDL_Texture* TextureCache::Get(const std::string& name, uint64_t frame) {
     auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* tex = Load(name);
-    textures_.emplace(name, tex);
-    return tex;
+    if (it == textures_.end()) it = textures_.emplace(name, Entry{Load(name), frame}).first;
+    it->second.lastUsed = frame;
+    return it->second.texture;
+}
+
+size_t TextureCache::ReleaseUnusedSince(uint64_t frame) {
+    size_t released = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.lastUsed >= frame || !it->second.texture) {
+            ++it;
+            continue;
+        }
+        opaque_.erase(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        it = textures_.erase(it);
+        ++released;
+    }
+    return released;
 }
 
 SDL_Texture* TextureCache::Load(const std::string& name) {

@@ -1,0 +1,179 @@
+// A frame is drawn only when it paints something new: the headless device's counters show which
+// triggers draw and that an unchanged screen draws nothing.
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_registry.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
+#include "ui_fixture.h"
+
+namespace eng::test {
+namespace {
+
+class RedrawTest : public UITest {
+protected:
+    RedrawTest() {
+        for (const char* n : {"rd_a", "rd_b"}) {
+            Sprite s;
+            s.name = n;
+            s.size = {100, 100};
+            SpriteRegistry::Instance().Register(s);
+        }
+        auto* cam = GameObject::Create("Camera");
+        cam->tag = "MainCamera";
+        cam->transform()->SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->orthographicSize = 5;
+        sprite = GameObject::Create("ball")->AddComponent<SpriteRenderer>("rd_a");
+        label = Box("label", canvasObject->transform(), {0, 300}, {400, 100}, false)->AddComponent<Text>();
+        label->text = "3 lives";
+        button = MakeButton("button", canvasObject->transform(), {0, -300}, &clicks);
+        Settle();
+    }
+    // Steps until the screen is still (the first frames lay out and draw), then measures from there.
+    void Settle() {
+        Step(3);
+        drawn0 = host.device().framesDrawn();
+    }
+    uint64_t Drawn() { return host.device().framesDrawn() - drawn0; }
+    // Frames drawn over the next n frames.
+    uint64_t DrawnOver(int n) {
+        uint64_t before = host.device().framesDrawn();
+        Step(n);
+        return host.device().framesDrawn() - before;
+    }
+
+    SpriteRenderer* sprite = nullptr;
+    Text* label = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+    uint64_t drawn0 = 0;
+};
+
+TEST_F(RedrawTest, AnUnchangedScreenDrawsNothingAndStillShowsItsLastFrame) {
+    uint64_t skippedBefore = host.device().framesSkipped();
+    EXPECT_EQ(DrawnOver(120), 0u);
+    EXPECT_EQ(host.device().framesSkipped() - skippedBefore, 120u);
+    EXPECT_TRUE(host.device().HasText("3 lives")) << "the last drawn list is what is on screen";
+    EXPECT_EQ(host.device().CountTexture("rd_a"), 1);
+}
+
+// Each change a game makes to what shows draws the frame it happens in, and only that one.
+TEST_F(RedrawTest, EveryVisibleChangeDrawsItsFrame) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"text", [this] { label->text = "2 lives"; }},
+        {"text colour", [this] { label->color = Color(1, 0, 0); }},
+        {"sprite swap", [this] { sprite->sprite = Sprite::Find("rd_b"); }},
+        {"fill amount", [this] { sprite->material()->SetFloat("_FillAmount", 0.5f); }},
+        {"transform", [this] { sprite->transform()->SetPosition({1, 0, 0}); }},
+        {"deactivation", [this] { button->gameObject->SetActive(false); }},
+        {"renderer off", [this] { sprite->SetEnabled(false); }},
+        {"screen size", [this] { engine.screenSize = {720, 1280}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step(2);
+        c.change();
+        EXPECT_EQ(DrawnOver(1), 1u);
+        EXPECT_EQ(DrawnOver(30), 0u) << "once drawn, the new picture stays";
+    }
+}
+
+TEST_F(RedrawTest, ARunningTweenDrawsEveryFrameUntilItEnds) {
+    sprite->transform()->DOMoveX(2, 0.5f);
+    EXPECT_EQ(DrawnOver(30), 30u);
+    EXPECT_LE(DrawnOver(30), 1u);  // the end value lands in the last tween frame
+    EXPECT_EQ(DrawnOver(30), 0u);
+}
+
+TEST_F(RedrawTest, APressDrawsThePressedTintAndTheReleaseDrawsItAway) {
+    Vector2 at = kCentre + Vector2{0, -300};
+    host.PointerDown(at);
+    EXPECT_EQ(DrawnOver(1), 1u);
+    host.PointerUp(at);
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GE(Drawn(), 2u);
+    EXPECT_EQ(DrawnOver(30), 0u);
+    host.PointerMove({10, 10});  // over nothing: nothing to draw
+    EXPECT_EQ(DrawnOver(2), 0u);
+}
+
+TEST_F(RedrawTest, AnInvalidatedOrNewDeviceGetsTheUnchangedFrame) {
+    engine.System<RenderSystem>().Invalidate();  // the window was exposed
+    EXPECT_EQ(DrawnOver(1), 1u);
+    EXPECT_EQ(DrawnOver(5), 0u);
+    HeadlessDevice other;
+    engine.System<RenderSystem>().SetDevice(&other);
+    Step(1);
+    EXPECT_EQ(other.framesDrawn(), 1u);
+    engine.System<RenderSystem>().SetDevice(&host.device());
+}
+
+// A device that dropped the last frame (a screenshot's warm-up) is given the next one again.
+TEST_F(RedrawTest, ADeviceThatDroppedItsFrameIsGivenTheNextOne) {
+    struct Dropping : RenderDevice {
+        bool holds = true;
+        int submits = 0, skips = 0;
+        void Submit(const DrawList&) override { ++submits; }
+        void Skip() override { ++skips; }
+        bool HoldsLastFrame() const override { return holds; }
+    } device;
+    engine.System<RenderSystem>().SetDevice(&device);
+    Step(2);
+    EXPECT_EQ(device.submits, 1);
+    EXPECT_EQ(device.skips, 1);
+    device.holds = false;
+    Step(2);
+    EXPECT_EQ(device.submits, 3);
+    engine.System<RenderSystem>().SetDevice(&host.device());
+}
+
+TEST(DrawListSameAs, EveryFieldThatPaintsCounts) {
+    DrawList base;
+    Vector2 corners[4] = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    base.AddQuad("a", corners, {0, 0}, {1, 1}, Color::white());
+    DrawCommand& t = base.Add(DrawCommand::Kind::Text);
+    t.text = "Hi";
+    t.box = {0, 0, 50, 20};
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"vertex", [](DrawList& l) { l.commands[0].vertices[2].position.x += 0.5f; }},
+        {"vertex colour", [](DrawList& l) { l.commands[0].vertices[0].color.a = 0.5f; }},
+        {"texture", [](DrawList& l) { l.commands[0].texture = "b"; }},
+        {"clip", [](DrawList& l) { l.commands[0].clip = Rect{0, 0, 5, 5}; }},
+        {"text", [](DrawList& l) { l.commands[1].text = "Ho"; }},
+        {"text colour", [](DrawList& l) { l.commands[1].color = Color(0, 0, 0); }},
+        {"box", [](DrawList& l) { l.commands[1].box.y = 1; }},
+        {"font size", [](DrawList& l) { l.commands[1].fontSize = 30; }},
+        {"outline", [](DrawList& l) { l.commands[1].outline = Color::black(); }},
+        {"alignment", [](DrawList& l) { l.commands[1].alignment = TextAnchor::UpperLeft; }},
+        {"bold", [](DrawList& l) { l.commands[1].bold = true; }},
+        {"clear colour", [](DrawList& l) { l.clearColor = Color::white(); }},
+        {"one more command", [](DrawList& l) { l.Add(DrawCommand::Kind::Text); }},
+    };
+    DrawList copy;
+    copy.CopyFrom(base);
+    EXPECT_TRUE(copy.SameAs(base));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawList changed;
+        changed.CopyFrom(base);
+        c.change(changed);
+        EXPECT_FALSE(changed.SameAs(base));
+        copy.CopyFrom(changed);  // reusing buffers of a different shape
+        EXPECT_TRUE(copy.SameAs(changed));
+    }
+}
+
+}  // namespace
+}  // namespace eng::test
