@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::atomic<bool> gSyncWrites{true};
+std::atomic<int> gInjectedWriteError{0};
+constexpr std::string_view kTempTag = ".tmp-";
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -49,7 +51,35 @@ void SyncFolder(const std::string& folder) {
 
 std::string TempName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return path + std::string(kTempTag) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// "<pid>-<n>" of a temporary name; the pid, or -1 when the rest is not of that form.
+long TempOwner(std::string_view rest) {
+    auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash + 1 == rest.size()) return -1;
+    auto digits = [](std::string_view s) { return s.find_first_not_of("0123456789") == std::string_view::npos; };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9) return -1;
+    return std::stol(std::string(rest.substr(0, dash)));
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+}
+
+// A hard link costs nothing and cannot be half written; where links are refused, a copy.
+bool KeepPrevious(const std::string& path, const std::string& keep) {
+    if (!FileUtil::Exists(path)) return true;
+    std::string temp = TempName(keep);
+    bool made = ::link(path.c_str(), temp.c_str()) == 0 || CopyFile(path, temp);
+    bool kept = made && ::rename(temp.c_str(), keep.c_str()) == 0;
+    // A rename onto a link of the same file (a run killed between the two renames leaves the copy
+    // and the save as one file) succeeds without removing the temporary name.
+    ::unlink(temp.c_str());
+    if (kept) return true;
+    Debug::LogWarning("file.backup_failed", "could not keep a copy of " + path + " as " + keep + ": " + ErrnoText());
+    return false;
 }
 
 bool FailWrite(const std::string& path, const std::string& temp, int fd) {
@@ -98,16 +128,39 @@ std::optional<std::string> FileUtil::ReadAll(const std::string& path, size_t max
 
 void FileUtil::SetSyncWrites(bool sync) { gSyncWrites = sync; }
 
-bool FileUtil::WriteAtomic(const std::string& path, std::string_view text) {
+bool FileUtil::WriteAtomic(const std::string& path, std::string_view text, const std::string& keepPreviousAs) {
     std::string temp = TempName(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return FailWrite(path, {}, -1);
     if (!WriteFully(fd, text) || (gSyncWrites && ::fsync(fd) != 0)) return FailWrite(path, temp, fd);
+    if (int injected = gInjectedWriteError.load()) {
+        errno = injected;
+        return FailWrite(path, temp, fd);
+    }
     if (::close(fd) != 0) return FailWrite(path, temp, -1);
+    // Without the copy the save still goes ahead: the new file is what the player has now.
+    if (!keepPreviousAs.empty()) KeepPrevious(path, keepPreviousAs);
     if (::rename(temp.c_str(), path.c_str()) != 0) return FailWrite(path, temp, -1);
     SyncFolder(FolderOf(path));
     return true;
 }
+
+int FileUtil::RemoveStaleTemps(const std::string& path) {
+    std::string folder = FolderOf(path);
+    std::string prefix = path.substr(path.find_last_of('/') + 1) + std::string(kTempTag);
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        long owner = TempOwner(std::string_view(name).substr(prefix.size()));
+        if (owner < 0 || owner == static_cast<long>(::getpid())) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+void FileUtil::InjectWriteFailure(int error) { gInjectedWriteError = error; }
 
 std::optional<std::string> FileUtil::MoveAside(const std::string& path, std::string_view reason) {
     std::string base = path + "." + std::string(reason) + "-" + Stamp();

@@ -67,4 +67,13 @@ std::optional<json> JsonMapper::Parse(std::string_view text, std::vector<std::st
     }
 }
 
+std::optional<json> JsonMapper::ParseObject(std::string_view text, std::string* why) {
+    std::vector<std::string> errors;
+    auto doc = Parse(text, &errors);
+    if (doc && !doc->is_object()) errors.push_back(std::string("(root): expected an object, got ") + doc->type_name());
+    if (doc && doc->is_object()) return doc;
+    if (why) *why = errors.empty() ? std::string("not JSON") : errors.back();
+    return std::nullopt;
+}
+
 }  // namespace eng

@@ -39,7 +39,7 @@ public:
         std::vector<std::string> errors;
         auto doc = Parse(text, &errors);
         T value = out;
-        bool ok = doc && JsonReader(false, &errors).ReadValue(*doc, value, "");
+        bool ok = doc && RootFits<T>(*doc, &errors) && JsonReader(false, &errors).ReadValue(*doc, value, "");
         if (ok) out = std::move(value);
         if (error) *error = errors.empty() ? std::string() : errors.front();
         return ok;
@@ -52,7 +52,7 @@ public:
         std::vector<std::string> local;
         auto& list = errors ? *errors : local;
         auto doc = Parse(text, &list);
-        if (!doc) return false;
+        if (!doc || !RootFits<T>(*doc, &list)) return false;
         T value = out;
         if (!JsonReader(true, &list).ReadValue(*doc, value, "")) return false;
         out = std::move(value);
@@ -62,6 +62,22 @@ public:
     // Parses with the size and depth limits; null and a recorded error when the text is not JSON.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::vector<std::string>* errors,
                                                int maxDepth = kMaxDepth);
+    // Parse for settings files: an object, or null with the reason in `why`.
+    static std::optional<nlohmann::json> ParseObject(std::string_view text, std::string* why);
+
+private:
+    // A record's file must hold an object: `null` or a bare value is a damaged file, not an empty
+    // record.
+    template <class T>
+    static bool RootFits(const nlohmann::json& doc, std::vector<std::string>* errors) {
+        if constexpr (JsonRecord<T>) {
+            if (!doc.is_object()) {
+                if (errors) errors->push_back(std::string("(root): expected an object, got ") + doc.type_name());
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 // error is recorded and the rest is read.
 #include <fmt/format.h>
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,6 +19,14 @@
 #include "engine/platform/json_writer.h"
 
 namespace eng {
+
+// Whether d converts to T without overflow: finite and below the point where rounding would give
+// infinity (a float's largest value printed shortest reads back a little above it).
+template <class T>
+bool FitsFloat(double d) {
+    if constexpr (std::is_same_v<T, float>) return std::fabs(d) < 0x1.ffffffp127;
+    return std::isfinite(d);
+}
 
 class JsonReader {
 public:
@@ -47,6 +56,11 @@ private:
     template <class T>
     bool ReadInteger(const json& j, T& out, const std::string& path);
     template <class T>
+    bool ReadWholeFloat(const json& j, T& out, const std::string& path);
+    template <class T>
+    bool Saturate(const json& j, T& out, T nearest, const std::string& path);
+    static std::string Where(const std::string& path) { return path.empty() ? "(root)" : path; }
+    template <class T>
     bool ReadRecord(const json& j, T& out, const std::string& path);
 
     const json* object_ = nullptr;
@@ -64,7 +78,7 @@ inline std::string JsonReader::Describe(const json& j) {
 
 inline bool JsonReader::Fail(const std::string& path, std::string_view expected, const json& got) {
     if (!lenient_) failed_ = true;
-    if (errors_) errors_->push_back(fmt::format("{}: expected {}, got {}", path.empty() ? "(root)" : path, expected, Describe(got)));
+    if (errors_) errors_->push_back(fmt::format("{}: expected {}, got {}", Where(path), expected, Describe(got)));
     return false;
 }
 
@@ -85,19 +99,42 @@ void JsonReader::operator()(std::string_view name, T& member, Check&& check) {
 
 template <class T>
 bool JsonReader::ReadInteger(const json& j, T& out, const std::string& path) {
-    if (!j.is_number_integer()) return Fail(path, "an integer", j);
     using Lim = std::numeric_limits<T>;
+    if (j.is_number_float()) return ReadWholeFloat(j, out, path);
+    if (!j.is_number_integer()) return Fail(path, "an integer", j);
     if (j.is_number_unsigned()) {
         auto u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(Lim::max())) return Fail(path, "an integer in range", j);
+        if (u > static_cast<uint64_t>(Lim::max())) return Saturate(j, out, Lim::max(), path);
         out = static_cast<T>(u);
         return true;
     }
     auto s = j.get<int64_t>();
-    bool fits = std::is_signed_v<T> ? s >= static_cast<int64_t>(Lim::min()) && s <= static_cast<int64_t>(Lim::max())
-                                    : s >= 0 && static_cast<uint64_t>(s) <= static_cast<uint64_t>(Lim::max());
-    if (!fits) return Fail(path, "an integer in range", j);
+    if (std::is_signed_v<T> ? s < static_cast<int64_t>(Lim::min()) : s < 0) return Saturate(j, out, Lim::min(), path);
+    if (s > 0 && static_cast<uint64_t>(s) > static_cast<uint64_t>(Lim::max())) return Saturate(j, out, Lim::max(), path);
     out = static_cast<T>(s);
+    return true;
+}
+
+// 5e9 and 2.0 are whole numbers spelt as floats: a lenient read takes them (saturated) and reports
+// it; a fraction, or any float in a strict read, fails. The range is checked before any cast.
+template <class T>
+bool JsonReader::ReadWholeFloat(const json& j, T& out, const std::string& path) {
+    using Lim = std::numeric_limits<T>;
+    double d = j.get<double>();
+    if (!lenient_ || !std::isfinite(d) || std::trunc(d) != d) return Fail(path, "an integer", j);
+    if (d < static_cast<double>(Lim::min())) return Saturate(j, out, Lim::min(), path);
+    if (d >= static_cast<double>(Lim::max())) return Saturate(j, out, Lim::max(), path);
+    out = static_cast<T>(d);
+    if (errors_) errors_->push_back(fmt::format("{}: expected an integer, got {}; read as {}", Where(path), Describe(j), out));
+    return true;
+}
+
+// Out of the type's range: strict reads fail; lenient ones keep the nearest value and report it.
+template <class T>
+bool JsonReader::Saturate(const json& j, T& out, T nearest, const std::string& path) {
+    if (!lenient_) return Fail(path, "an integer in range", j);
+    out = nearest;
+    if (errors_) errors_->push_back(fmt::format("{}: {} is out of range; read as {}", Where(path), Describe(j), nearest));
     return true;
 }
 
@@ -132,7 +169,10 @@ bool JsonReader::ReadValue(const json& j, T& out, const std::string& path) {
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return Fail(path, "a number", j);
-        out = static_cast<T>(j.get<double>());
+        double d = j.get<double>();
+        // Beyond a float's range the conversion is undefined, and the value would be written back as null.
+        if (!FitsFloat<T>(d)) return Fail(path, "a number in range", j);
+        out = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (j.is_null()) {

@@ -1,5 +1,6 @@
 #include "engine/platform/prefs.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -12,6 +13,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/file_util.h"
 #include "engine/platform/json_mapper.h"
+#include "engine/platform/json_reader.h"
 
 namespace eng {
 namespace {
@@ -40,9 +42,14 @@ Store& S() {
 }
 
 
+// Beyond a float's range the value cannot be held (and would be written back as null).
+bool FloatFits(double v) { return FitsFloat<float>(v); }
+
 void AddEntry(Store& s, int section, const std::string& key, const json& v) {
     if (section == 0 && v.is_number_integer() && v.get<int64_t>() == v.get<int>())
         s.values[key] = v.get<int>();
+    else if (section == 1 && v.is_number() && !FloatFits(v.get<double>()))
+        Debug::LogWarning("prefs.entry", "preference \"" + key + "\" is out of a float's range in the file and is dropped");
     else if (section == 1 && v.is_number())
         s.values[key] = static_cast<float>(v.get<double>());
     else if (section == 2 && v.is_string())
@@ -90,6 +97,7 @@ Store& Loaded() {
     s.generation = generation;
     s.folder = folder;
     s.path = path;
+    FileUtil::RemoveStaleTemps(path);
     auto text = FileUtil::ReadAll(path);
     if (!text) return s;
     if (!Parse(s, *text)) {
@@ -185,7 +193,13 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
     return Get<std::string>(key, defaultValue);
 }
 void Prefs::SetInt(const std::string& key, int value) { Set<int>(key, value); }
-void Prefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
+void Prefs::SetFloat(const std::string& key, float value) {
+    if (!FloatFits(value)) {
+        Debug::LogWarning("prefs.entry", "preference \"" + key + "\" is not a finite number and is not stored");
+        return;
+    }
+    Set<float>(key, value);
+}
 void Prefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
 
 bool Prefs::HasKey(const std::string& key) {

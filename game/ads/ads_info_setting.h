@@ -28,7 +28,8 @@ public:
     bool noRewardAd = false;
     bool topBanner = false;
 
-    // Throws nlohmann::json::exception on a value of the wrong type.
+    // A member of the wrong type keeps its value, a number out of its range is clamped, and
+    // anything but an object gives the defaults; each is logged with the field's name.
     static AdsInfoSetting FromJson(const nlohmann::json& j);
 };
 

@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "ads/ad_analytics.h"
 #include "ads/pelk_ads_base.h"
+#include "ads/setting_limits.h"
 #include "ads/threaded_callback.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
@@ -20,11 +22,19 @@ constexpr const char* kTypeNames[] = {"Null",     "GetLive", "DoubleBrush", "Get
                                       "GetCoin",  "GetProp", "GetTask",     "GetMoney", "DoubleMoney", "Upgrade",
                                       "GetSkin",  "Revive",  "SkinProgress", "Test"};
 
-// A remote value that is no number keeps the field and is reported; the other keys still apply.
+// The default offered is the field printed as a whole number; the field is within its range
+// already, so the truncation cannot overflow.
 template <class T>
-void ApplyRemote(const char* key, T& field) {
-    std::string fallback = std::to_string(static_cast<long long>(std::trunc(static_cast<double>(field))));
-    std::string text = AdAnalytics::Current().GetRemoteConfigsValueAsString(key, fallback);
+std::string WholeText(T field) {
+    double whole = std::trunc(std::clamp(static_cast<double>(field), -1e15, 1e15));
+    return std::to_string(static_cast<long long>(whole));
+}
+
+// A remote value that is no number keeps the field and is reported; one out of the field's range
+// is clamped and reported; the other keys still apply.
+template <class T>
+void ApplyRemote(const char* key, T& field, double hi) {
+    std::string text = AdAnalytics::Current().GetRemoteConfigsValueAsString(key, WholeText(field));
     T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -32,7 +42,10 @@ void ApplyRemote(const char* key, T& field) {
         eng::Debug::LogWarning("ads.remote_value", fmt::format("remote value of {} is not a number: \"{}\"", key, text));
         return;
     }
-    field = value;
+    if constexpr (std::is_floating_point_v<T>)
+        field = static_cast<T>(SettingLimits::Clamp(key, value, 0, hi, field));
+    else
+        field = SettingLimits::ClampWhole(key, value, 0, hi, field);
 }
 }  // namespace
 
@@ -85,13 +98,15 @@ void BaseAdsManager::OnApplicationQuit() {
 }
 
 void BaseAdsManager::MyOnRemoteConfigsUpdateFunction() {
-    ApplyRemote("INTER_ADS", INTER_ADS);
-    ApplyRemote("BANNER_ADS", BANNER_ADS);
-    ApplyRemote("FRESHMAN_INIER", FRESHMAN_INIER);
-    ApplyRemote("INTER_START", INTER_START);
-    ApplyRemote("BANNER_START", BANNER_START);
-    ApplyRemote("APPOPEN_START", APPOPEN_START);
-    ApplyRemote("INTER_SECOND", INTER_SECOND);
+    using SettingLimits::kMaxCooldownSeconds;
+    using SettingLimits::kMaxStartLevel;
+    ApplyRemote("INTER_ADS", INTER_ADS, kMaxCooldownSeconds);
+    ApplyRemote("BANNER_ADS", BANNER_ADS, kMaxCooldownSeconds);
+    ApplyRemote("FRESHMAN_INIER", FRESHMAN_INIER, kMaxCooldownSeconds);
+    ApplyRemote("INTER_START", INTER_START, kMaxStartLevel);
+    ApplyRemote("BANNER_START", BANNER_START, kMaxStartLevel);
+    ApplyRemote("APPOPEN_START", APPOPEN_START, kMaxStartLevel);
+    ApplyRemote("INTER_SECOND", INTER_SECOND, kMaxStartLevel);
 }
 
 void BaseAdsManager::ShowRewardAds(RewardType rType, std::function<void()> p) {

@@ -234,8 +234,12 @@ bool MAXAdsManager::RewardedAdsIsReady() { return Sdk().IsRewardedAdReady(reward
 void MAXAdsManager::PlayerRewardAds() {
     if (crunning) StopForceInterstitialByReward();
     if (resetforce) ShowForceInterstitial();
+    ++requests_;
     bool ready = RewardedAdsIsReady();
     if (ready) Sdk().ShowRewardedAd(rewardedAppId);
+    // The ad shown for this request, or the rewarded ad still on screen, which a request made
+    // before its reward takes over.
+    if (Sdk().ShowingFormat() == adsdk::AdFormat::Rewarded) Claim(Sdk().ShowingImpression());
     std::string kind = Name(rewardType);
     eng::Debug::Log(std::string("Reward is Loaded? :") + (ready ? "True" : "False") + " " + kind);
     eng::Debug::Log("Show reward ads success!" + kind);
@@ -245,6 +249,23 @@ void MAXAdsManager::ProcessGetReward(RewardType type) {
     if (type != RewardType::Null) ThreadedCallback::AddCallback(rewardCallback);
     rewardType = RewardType::Null;
     _loopInterstitialTimer = 0;
+}
+
+void MAXAdsManager::Claim(uint64_t impression) {
+    if (impression == 0) return;
+    rewardClaims_[impression] = RewardClaim{rewardType, rewardCallback, requests_};
+    while (rewardClaims_.size() > kMaxClaims) rewardClaims_.erase(rewardClaims_.begin());
+}
+
+void MAXAdsManager::PayReward(uint64_t impression) {
+    _loopInterstitialTimer = 0;
+    auto it = rewardClaims_.find(impression);
+    if (it == rewardClaims_.end()) return;
+    RewardClaim claim = std::move(it->second);
+    rewardClaims_.erase(it);
+    // The latest request's kind names the placement of its ad's events until it is paid.
+    if (claim.request == requests_) rewardType = RewardType::Null;
+    if (claim.type != RewardType::Null) ThreadedCallback::AddCallback(std::move(claim.callback));
 }
 
 // ---- app-open ---------------------------------------------------------------------------------

@@ -1,6 +1,9 @@
 #pragma once
 // The concrete ads manager: the scheduling rules of BaseAdsManager carried out against the
 // ad-mediation network, with its load/retry cycles, log lines and analytics ad events.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "ads/ad_analytics.h"
@@ -59,7 +62,11 @@ public:
     void StartLoopInterstitial();
     void ResetLoopInterstitial() { _loopInterstitialTimer = 0; }
     void ShowAdIfReady();
+    // The rule for a reward report without its ad: pays the latest request unless type is Null.
     void ProcessGetReward(RewardType type);
+    // A reward report from the network for one shown ad: pays the request that ad was shown for,
+    // once; a report for an ad already paid (or never claimed) pays nothing.
+    void PayReward(uint64_t impression);
     void LoadInterstitial();
     void LoadRewardedAd();
 
@@ -107,6 +114,20 @@ private:
     void OnBannerAdRevenuePaidEvent();
     void OnBannerAdExpandedEvent() {}
     void OnBannerAdCollapsedEvent() {}
+
+    // Each rewarded request is bound to the ad shown for it, so a report that arrives after the
+    // player has asked for the next ad still pays its own request. Main thread only.
+    struct RewardClaim {
+        RewardType type = RewardType::Null;
+        std::function<void()> callback;
+        uint64_t request = 0;
+    };
+    void Claim(uint64_t impression);
+    // Ads closed early are never paid, so the oldest claims go past this; far more than a player
+    // watches while the network still owes a report.
+    static constexpr size_t kMaxClaims = 256;
+    std::map<uint64_t, RewardClaim> rewardClaims_;
+    uint64_t requests_ = 0;
 
     int sceneLoadedListener_ = 0;
 };

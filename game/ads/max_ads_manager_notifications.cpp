@@ -81,11 +81,12 @@ void MAXAdsManager::InitializeRewardedAds() {
     e.OnAdRevenuePaidEvent += Bind<Id, const AdInfo&>(self, &MAXAdsManager::OnRewardedAdRevenuePaidEvent);
     e.OnAdHiddenEvent += Bind<Id, const AdInfo&>(self, &MAXAdsManager::OnRewardedAdHiddenEvent);
     e.OnAdDisplayFailedEvent += Bind<Id, const ErrorInfo&, const AdInfo&>(self, &MAXAdsManager::OnRewardedAdFailedToDisplayEvent);
-    // Arrives on the network's thread: it only queues; the reward is processed on the main thread,
-    // so rewardType and the timer are never touched from two threads.
-    e.OnAdReceivedRewardEvent += [self](Id, const AdInfo&) {
-        ThreadedCallback::AddCallback([self] {
-            if (MAXAdsManager* m = self.get()) m->ProcessGetReward(rewardType);
+    // Arrives on the network's thread: it only queues, with the ad it is for; the reward is paid on
+    // the main thread, so the claims, rewardType and the timer are never touched from two threads.
+    e.OnAdReceivedRewardEvent += [self](Id, const AdInfo& info) {
+        uint64_t impression = info.impressionId;
+        ThreadedCallback::AddCallback([self, impression] {
+            if (MAXAdsManager* m = self.get()) m->PayReward(impression);
         });
     };
     LoadRewardedAd();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/debug.h"
+#include "engine/platform/json_mapper.h"
 #include "engine/resources/resources.h"
 
 namespace {
@@ -23,7 +24,10 @@ Pelk::AdsInfoSetting* PelkAdsBase::Setting() {
 
 Pelk::AdsInfoSetting PelkAdsBase::Load() {
     try {
-        return Pelk::AdsInfoSetting::FromJson(nlohmann::json::parse(ReadShippedText(kResource)));
+        std::string why;
+        auto doc = eng::JsonMapper::ParseObject(ReadShippedText(kResource), &why);
+        if (!doc) throw std::runtime_error(std::string(kResource) + ": " + why);
+        return Pelk::AdsInfoSetting::FromJson(*doc);
     } catch (const std::exception& e) {
         eng::Debug::LogError("ads.setting", std::string("Error Pelk Setting ") + e.what());
         return {};

@@ -14,6 +14,7 @@
 #include "engine/tween/tween_shortcuts.h"
 #include "ui/ami.h"
 #include "home/main.h"
+#include "profile/saturating.h"
 #include "profile/user_data.h"
 #include "level/game_manager.h"
 #include "level/level_manager.h"
@@ -127,9 +128,9 @@ void WinPanel::AddProp(int level) {
     UserData* user = Global::Config::userdata.get();
     if (!user) return;
     switch (level) {
-        case 10: user->propBomb += PROP_GIFT; break;
-        case 20: user->propRocket += PROP_GIFT; break;
-        case 30: user->propChange += PROP_GIFT; break;
+        case 10: user->propBomb = Saturating::Add(user->propBomb, PROP_GIFT); break;
+        case 20: user->propRocket = Saturating::Add(user->propRocket, PROP_GIFT); break;
+        case 30: user->propChange = Saturating::Add(user->propChange, PROP_GIFT); break;
         default: return;
     }
     Pelk::PelkGA::ItemIncrease(EconomyGA::Booster(level / 10 - 1), PROP_GIFT, Pelk::Reason::LevelPassReward,

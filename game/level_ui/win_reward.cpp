@@ -6,6 +6,7 @@
 #include "analytics/economy_ga.h"
 #include "analytics/pelk_ga.h"
 #include "level_ui/win_panel.h"
+#include "profile/saturating.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ void WinReward::Decide(UserData& user, int recordBrush, int starNum) {
     WinPanel::AddProp(level);
     Crown(user, level);
     user.lastbrush = user.brush;
-    user.curLevel = level + 1;
-    user.brush += brush;
+    user.curLevel = Saturating::Add(level, 1);
+    user.brush = Saturating::Add(user.brush, brush);
     if (brush > 0) Pelk::PelkGA::CurrencyIncrease(EconomyGA::kBrush, brush, ReasonOf(false), std::to_string(level));
     BankStars(user, starNum);
     user.WriteData();
@@ -46,7 +47,7 @@ void WinReward::BankStars(UserData& user, int starNum) {
 bool WinReward::Double(UserData& user) {
     if (!decided() || doubled) return false;
     doubled = true;
-    user.brush += brush;
+    user.brush = Saturating::Add(user.brush, brush);
     if (brush > 0) Pelk::PelkGA::CurrencyIncrease(EconomyGA::kBrush, brush, ReasonOf(true), std::to_string(level));
     AddPiggy(user, stars, true);
     user.WriteData();
@@ -55,7 +56,7 @@ bool WinReward::Double(UserData& user) {
 
 void WinReward::AddPiggy(UserData& user, int amount, bool isDouble) const {
     int before = user.piggyCoin;
-    user.piggyCoin = std::min(user.piggyCoin + amount, UserData::PIGGY_CAP);
+    user.piggyCoin = std::min(Saturating::Add(user.piggyCoin, amount), UserData::PIGGY_CAP);
     if (user.piggyCoin > before)
         Pelk::PelkGA::CurrencyIncrease(EconomyGA::kPiggyStar, user.piggyCoin - before, ReasonOf(isDouble),
                                        std::to_string(level));

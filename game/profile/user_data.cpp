@@ -1,6 +1,9 @@
 #include "profile/user_data.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <limits>
 
 #include "engine/platform/file_util.h"
 #include "profile/json_mgr.h"
@@ -26,7 +29,9 @@ int UserData::FlagIndex(int level) {
 std::string UserData::SavePath() { return JsonMgr::PrivatePath(kFileName); }
 
 void UserData::InitData() {
-    if (eng::FileUtil::Exists(SavePath())) return;
+    // A profile that is only in its last good copy, or only in memory after a failed write, is
+    // still the player's: a default file must not take its place.
+    if (JsonMgr::HasSaved(kFileName)) return;
     JsonMgr::Instance().SaveData(UserData(), kFileName, JsonType::Mapper);
 }
 
@@ -37,22 +42,38 @@ UserData UserData::LoadData() {
 
 bool UserData::WriteData() const { return JsonMgr::Instance().SaveData(*this, kFileName, JsonType::Mapper); }
 
-void UserData::OnLoaded() {
+void UserData::OnLoaded(std::vector<std::string>& repairs) {
     auto pad = [](std::vector<bool>& flags, bool value) {
         if (flags.size() < static_cast<size_t>(LEVEL_SLOTS)) flags.resize(LEVEL_SLOTS, value);
     };
     pad(isFirstEnterLevel, true);
     pad(hascrown, false);
-    ClampRanges();
+    ClampRanges(repairs);
 }
 
-void UserData::ClampRanges() {
-    curRoom = std::clamp(curRoom, 1, ROOM_COUNT);
+namespace {
+void Clamp(std::vector<std::string>& repairs, const char* name, int& field, int lo, int hi) {
+    int fixed = std::clamp(field, lo, hi);
+    if (fixed == field) return;
+    repairs.push_back(fmt::format("{}: {} is outside {}..{}; clamped to {}", name, field, lo, hi, fixed));
+    field = fixed;
+}
+}  // namespace
+
+void UserData::ClampRanges(std::vector<std::string>& repairs) {
+    constexpr int kNoLimit = std::numeric_limits<int>::max();
     maxRoom = ROOM_COUNT;  // rooms shipped later open for players who already have a profile
-    curLevel = std::max(curLevel, 1);
-    live = std::clamp(live, 0, LIVE_MAX);
-    piggyCoin = std::clamp(piggyCoin, 0, PIGGY_CAP);
-    rank = std::clamp(rank, RankBands::BEST, RankBands::WORST);
-    showRank = std::clamp(showRank, RankBands::BEST, RankBands::WORST);
-    shopPropCanGetNum = std::max(shopPropCanGetNum, 0);
+    Clamp(repairs, "curRoom", curRoom, 1, ROOM_COUNT);
+    Clamp(repairs, "curLevel", curLevel, 1, kNoLimit);
+    Clamp(repairs, "live", live, 0, LIVE_MAX);
+    Clamp(repairs, "piggyCoin", piggyCoin, 0, PIGGY_CAP);
+    Clamp(repairs, "rank", rank, RankBands::BEST, RankBands::WORST);
+    Clamp(repairs, "showRank", showRank, RankBands::BEST, RankBands::WORST);
+    Clamp(repairs, "shopPropCanGetNum", shopPropCanGetNum, 0, kNoLimit);
+    Clamp(repairs, "coin", coin, 0, COUNT_MAX);
+    Clamp(repairs, "brush", brush, 0, COUNT_MAX);
+    Clamp(repairs, "lastbrush", lastbrush, 0, COUNT_MAX);
+    Clamp(repairs, "propBomb", propBomb, 0, COUNT_MAX);
+    Clamp(repairs, "propRocket", propRocket, 0, COUNT_MAX);
+    Clamp(repairs, "propChange", propChange, 0, COUNT_MAX);
 }

@@ -14,6 +14,9 @@ public:
     static constexpr int ROOM_COUNT = 4;  // rooms shipped
     static constexpr int LIVE_MAX = 5;
     static constexpr int PIGGY_CAP = 500;
+    // The most coins, brushes or boosters of one kind a profile holds: far above anything earned,
+    // far enough below the int limit that no sum of rewards overflows on the way.
+    static constexpr int COUNT_MAX = 999999999;
 
     int coin = 1000;
     int live = 5;
@@ -64,8 +67,9 @@ public:
     void InitRankNum();
 
     // After a read: short flag arrays from an old or damaged file are padded with the defaults, and
-    // numbers a damaged or edited file could hold are brought back into the ranges the game uses.
-    void OnLoaded();
+    // numbers a damaged or edited file could hold are brought back into the ranges the game uses;
+    // each such repair is added to `repairs`.
+    void OnLoaded(std::vector<std::string>& repairs);
 
     template <class V>
     void Map(V& v) {
@@ -101,5 +105,5 @@ public:
     }
 
 private:
-    void ClampRanges();
+    void ClampRanges(std::vector<std::string>& repairs);
 };

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -202,18 +203,18 @@ TEST_F(PlatformTest, AtomicWriteReplacesWholeAndLeavesNoTemporaries) {
 }
 
 TEST_F(PlatformTest, FailedWriteKeepsThePreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     std::string path = dir / "UserData.json";
     ASSERT_TRUE(FileUtil::WriteAtomic(path, "old"));
     Prefs::SetInt("a", 1);
     ASSERT_TRUE(Prefs::Save());
     std::string prefsBefore = ReadFile(prefsFile());
 
-    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+    // A full disk, injected: folder permissions do not stop root, which is how CI runs.
+    FileUtil::InjectWriteFailure(ENOSPC);
     EXPECT_FALSE(FileUtil::WriteAtomic(path, "new"));
     Prefs::SetInt("a", 2);
     EXPECT_FALSE(Prefs::Save());
-    chmod(dir.path().c_str(), 0755);
+    FileUtil::InjectWriteFailure(0);
 
     EXPECT_TRUE(Logged("file.write_failed"));
     EXPECT_EQ(ReadFile(path), "old");

@@ -1,5 +1,7 @@
 #include "level/connect/connect_board.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +9,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/prefab.h"
+#include "engine/platform/json_mapper.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/render/animator.h"
@@ -35,10 +38,28 @@ bool ReadBall(const nlohmann::json& j, ConnectBall& out, std::string* error) {
     auto type = ParseColorType(kind->get<std::string>());
     if (!type || *type == EColor_Type::Pearl) return fail("unknown ball kind " + kind->dump());
     if (x == j.end() || y == j.end() || !x->is_number() || !y->is_number()) return fail("a ball has no position");
+    // Checked as doubles: beyond a float's range the conversion itself is undefined.
+    const double px = x->get<double>(), py = y->get<double>();
+    if (!(px >= ConnectBoard::MIN_X && px <= ConnectBoard::MAX_X && py >= ConnectBoard::MIN_Y && py <= ConnectBoard::MAX_Y))
+        return fail(fmt::format("a {} ball at ({}, {}) is outside the drawing area", kind->get<std::string>(), px, py));
     out.kind = *type;
-    out.position = {x->get<float>(), y->get<float>()};
-    if (!std::isfinite(out.position.x) || !std::isfinite(out.position.y)) return fail("a ball position is not finite");
+    out.position = {static_cast<float>(px), static_cast<float>(py)};
     return true;
+}
+
+// Balls closer than two radii overlap: a line could not start on one without the other.
+std::optional<std::string> BoardProblem(const std::vector<ConnectBall>& balls) {
+    for (size_t i = 0; i + 1 < balls.size(); i += 2)
+        if (balls[i].kind != balls[i + 1].kind)
+            return fmt::format("pair {} joins a {} ball to a {} one", i / 2, ToString(balls[i].kind), ToString(balls[i + 1].kind));
+    const float minGap = 2 * kBallRadius;
+    for (size_t i = 0; i < balls.size(); ++i)
+        for (size_t k = i + 1; k < balls.size(); ++k) {
+            eng::Vector2 d{balls[i].position.x - balls[k].position.x, balls[i].position.y - balls[k].position.y};
+            if (d.x * d.x + d.y * d.y < minGap * minGap)
+                return fmt::format("balls {} and {} overlap at ({}, {})", i, k, balls[i].position.x, balls[i].position.y);
+        }
+    return std::nullopt;
 }
 
 eng::GameObject* PlainBall(EColor_Type kind, eng::Transform* parent) {
@@ -83,19 +104,28 @@ void AddBackground(eng::Transform* parent) {
 std::string ConnectBoard::PathOf(int slot) { return "draw/Level" + std::to_string(slot); }
 
 std::optional<std::vector<ConnectBall>> ConnectBoard::Parse(const std::string& text, std::string* error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        if (error) *error = "not a JSON object";
+    std::string why;
+    auto root = eng::JsonMapper::ParseObject(text, &why);
+    if (!root) {
+        if (error) *error = why;
         return std::nullopt;
     }
-    auto list = root.find("balls");
-    if (list == root.end() || !list->is_array() || list->empty() || list->size() % 2 != 0) {
+    auto list = root->find("balls");
+    if (list == root->end() || !list->is_array() || list->empty() || list->size() % 2 != 0) {
         if (error) *error = "balls must be a non-empty list of pairs";
+        return std::nullopt;
+    }
+    if (list->size() > MAX_BALLS) {
+        if (error) *error = fmt::format("{} balls, more than the {} a board holds", list->size(), MAX_BALLS);
         return std::nullopt;
     }
     std::vector<ConnectBall> balls(list->size());
     for (size_t i = 0; i < balls.size(); ++i)
         if (!ReadBall((*list)[i], balls[i], error)) return std::nullopt;
+    if (auto problem = BoardProblem(balls)) {
+        if (error) *error = *problem;
+        return std::nullopt;
+    }
     return balls;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace adsdk {
@@ -10,6 +11,8 @@ struct AdInfo {
     std::string networkName = "simulated";
     std::string placement;
     double revenue = 0;
+    // Which showing of a full-screen ad this is about (0 for none); a reward names the ad it pays.
+    uint64_t impressionId = 0;
 };
 
 }  // namespace adsdk

@@ -50,8 +50,9 @@ AdFormatEvents& MediationSdk::Events(AdFormat format) {
     }
 }
 
-AdInfo MediationSdk::Info(AdFormat format, const std::string& id) const {
+AdInfo MediationSdk::Info(AdFormat format, const std::string& id, uint64_t impression) const {
     AdInfo info;
+    info.impressionId = impression;
     info.adUnitIdentifier = id;
     info.adFormat = FormatName(format);
     info.revenue = kRevenue;
@@ -72,7 +73,7 @@ bool MediationSdk::IsReady(AdFormat format, const std::string& id) const {
 }
 
 void MediationSdk::Show(AdFormat format, const std::string& id) {
-    AdInfo info = Info(format, id);
+    AdInfo info = Info(format, id, impressions_ + 1);
     ErrorInfo error;
     auto it = units_.find({format, id});
     if (showing_) {
@@ -81,7 +82,7 @@ void MediationSdk::Show(AdFormat format, const std::string& id) {
         error = {ErrorInfo::ErrorCode::AdNotReady, "no ad loaded for " + id};
     } else {
         it->second.loaded = false;
-        showing_ = Showing{format, id, Now() + options.adDuration};
+        showing_ = Showing{format, id, Now() + options.adDuration, ++impressions_};
         AdOverlay::Ensure().Sync(*this);
         Later([this, format, id, info] {
             Events(format).OnAdDisplayedEvent.Invoke(id, info);
@@ -89,6 +90,7 @@ void MediationSdk::Show(AdFormat format, const std::string& id) {
         });
         return;
     }
+    info.impressionId = 0;
     Later([this, format, id, error, info] { Events(format).OnAdDisplayFailedEvent.Invoke(id, error, info); });
 }
 
@@ -106,14 +108,14 @@ void MediationSdk::ClickAd() {
     if (!showing_) return;
     AdFormat format = showing_->format;
     std::string id = showing_->id;
-    AdInfo info = Info(format, id);
+    AdInfo info = Info(format, id, showing_->impression);
     Later([this, format, id, info] { Events(format).OnAdClickedEvent.Invoke(id, info); });
 }
 
 void MediationSdk::Finish(bool watched) {
     Showing done = *showing_;
     showing_.reset();
-    AdInfo info = Info(done.format, done.id);
+    AdInfo info = Info(done.format, done.id, done.impression);
     if (done.format == AdFormat::Rewarded && watched) ReportReward(done.id, info);
     Later([this, done, info] { Events(done.format).OnAdHiddenEvent.Invoke(done.id, info); });
 }

@@ -73,6 +73,8 @@ public:
     // The ad on screen, for the overlay and for tests.
     bool IsShowing() const { return showing_.has_value(); }
     std::optional<AdFormat> ShowingFormat() const;
+    // The impression id of the ad on screen, 0 when none is.
+    uint64_t ShowingImpression() const { return showing_ ? showing_->impression : 0; }
     double SecondsLeft() const;
     // The player closes the ad; a rewarded ad closed before its end earns nothing.
     void CloseAd();
@@ -99,10 +101,11 @@ private:
         AdFormat format;
         std::string id;
         double endsAt;
+        uint64_t impression;
     };
 
     AdFormatEvents& Events(AdFormat format);
-    AdInfo Info(AdFormat format, const std::string& id) const;
+    AdInfo Info(AdFormat format, const std::string& id, uint64_t impression = 0) const;
     void Load(AdFormat format, const std::string& id);
     bool IsReady(AdFormat format, const std::string& id) const;
     void Show(AdFormat format, const std::string& id);
@@ -123,6 +126,7 @@ private:
     std::optional<Showing> showing_;
     std::vector<std::function<void()>> pending_;
     std::mt19937 rng_;
+    uint64_t impressions_ = 0;
     RewardWorker worker_;  // last, so it stops before the listeners it copies go away
 };
 

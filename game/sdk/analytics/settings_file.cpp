@@ -4,18 +4,20 @@
 
 #include "engine/core/debug.h"
 #include "engine/platform/file_util.h"
+#include "engine/platform/json_mapper.h"
 
 namespace analyticssdk {
 
 nlohmann::json SettingsFile::Read(const std::string& path, const std::string& code) {
     if (!eng::FileUtil::Exists(path)) return nlohmann::json::object();
     auto text = eng::FileUtil::ReadAll(path);
-    auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!j.is_object()) {
-        eng::Debug::LogWarning(code, "ignoring unreadable settings " + path);
+    std::string why = "the file could not be read";
+    auto parsed = text ? eng::JsonMapper::ParseObject(*text, &why) : std::nullopt;
+    if (!parsed) {
+        eng::Debug::LogWarning(code, "ignoring unreadable settings " + path + ": " + why);
         return nlohmann::json::object();
     }
-    return j;
+    return *parsed;
 }
 
 std::string SettingsFile::Text(const nlohmann::json& settings, const char* key, const char* environmentName) {
