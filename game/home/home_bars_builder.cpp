@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "engine/core/prefab.h"
+#include "home/show_brush.h"
+#include "home/show_templates.h"
 #include "home/static_ui.h"
+#include "level_ui/coin_collect.h"
+#include "level_ui/coin_templates.h"
 #include "home/toggle_item.h"
 #include "ui/ui_kit.h"
 
@@ -21,14 +26,29 @@ const char* const kTabSprites[] = {"tab_shop_off",   "tab_shop",   "tab_rooms_of
 const char* const kTabNames[] = {"Shop", "Rooms", "Home", "Rank", "Events"};
 
 // A counter pill with its icon, its number and a button over the whole pill.
-eng::Button* Counter(const char* name, Transform* bar, Vector2 pos, const char* icon, eng::Text** value) {
+eng::Button* Counter(const char* name, Transform* bar, Vector2 pos, const char* icon, eng::Text** value,
+                     RectTransform** iconBox = nullptr) {
     RectTransform* pill = K::Box(name, bar, {0.5f, 1}, pos, {280, 96});
     K::Picture(pill, "counter_pill", true, true);
-    K::Picture(K::Box("Icon", pill, {0, 0.5f}, {24, 4}, {112, 112}), icon);
+    RectTransform* iconRt = K::Box("Icon", pill, {0, 0.5f}, {24, 4}, {112, 112});
+    K::Picture(iconRt, icon);
+    if (iconBox) *iconBox = iconRt;
     *value = K::Label(K::Box("Value", pill, {0.5f, 0.5f}, {16, 0}, {170, 80}), "0", 52);
     RectTransform* plus = K::Box("Plus", pill, {1, 0.5f}, {-10, 0}, {52, 52});
     K::Picture(plus, "badge_plus");
     return pill->gameObject->AddComponent<eng::Button>();
+}
+
+// The brush of the after-win show, waiting in the middle of the screen for its flight.
+void BrushShow(Transform* canvas, StaticUI& bars, RectTransform* target) {
+    const eng::Prefab* prefab = eng::PrefabRegistry::Find(ShowBrush::TEMPLATE);
+    if (!prefab) return;
+    eng::GameObject* go = eng::Instantiate(prefab, canvas);
+    auto* show = go->GetComponent<ShowBrush>();
+    show->targetTrans = target;
+    show->showPos = {0, 150};
+    go->rectTransform()->anchoredPosition = show->showPos;
+    bars.brush = show;
 }
 
 void TopBar(Transform* canvas, StaticUI& bars) {
@@ -40,13 +60,17 @@ void TopBar(Transform* canvas, StaticUI& bars) {
     eng::Text* brushes = nullptr;
     bars.addLivesBtn = Counter("Lives", bar, {-356, -90}, "heart", &lives);
     bars.coinBtn = Counter("Coins", bar, {-60, -90}, "coin", &coins);
-    bars.brushBtn = Counter("Brushes", bar, {250, -90}, "brush", &brushes);
+    RectTransform* brushIcon = nullptr;
+    bars.brushBtn = Counter("Brushes", bar, {250, -90}, "brush", &brushes, &brushIcon);
     bars.liveCountText = lives;
     bars.coinCountText = coins;
     bars.brushCountText = brushes;
     // The life timer sits under its counter, where it reads as the time to the next life.
     bars.liveCountTime = K::Label(K::Box("LiveTime", bar, {0.5f, 1}, {-350, -168}, {240, 50}), "Full", 38);
     bars.coinTrans = K::Box("CoinTarget", bar, {0.5f, 1}, {-150, -90}, {10, 10});
+    CoinCollect::coinTrans = bars.coinTrans;
+    CoinCollect::coinText = coins;
+    BrushShow(canvas, bars, brushIcon);
     RectTransform* settings = K::Box("Settings", bar, {1, 1}, {-68, -90}, {104, 104});
     K::Picture(settings, "btn_round", false, true);
     K::Picture(K::Box("Icon", settings, {0.5f, 0.5f}, {0, 0}, {70, 70}), "icon_settings");
@@ -112,9 +136,12 @@ void Hints(Transform* canvas, StaticUI& bars) {
 }  // namespace
 
 void HomeBarsBuilder::Build(Transform* canvas, StaticUI& bars) {
+    RegisterCoinTemplates();
+    RegisterShowTemplates();
     Hints(canvas, bars);
     TopBar(canvas, bars);
     BottomBar(canvas, bars);
     // The finger points at a tab, so it draws over the bottom bar.
     if (bars.finger) bars.finger->SetAsLastSibling();
+    if (bars.brush) bars.brush->transform()->SetAsLastSibling();
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "features/piggy/piggy_bank_panel.h"
 #include "home/lack_lives_panel.h"
 #include "home/main.h"
 #include "home/main_ui.h"
@@ -184,7 +185,7 @@ void HomePanel::CrownShowDone() {
 }
 
 void HomePanel::OpenBank() {
-    // The piggy bank's panel opens here.
+    if (Main* main = Home(); main && main->piggyBankPanel) main->piggyBankPanel->Show();
 }
 
 // A piece bought but never placed (the game was closed while its look was being chosen) is placed
@@ -232,6 +233,8 @@ void HomePanel::HandOverRoom() {
 
 void HomePanel::OnPiggy() {
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("Click");
+    Main* main = Home();
+    if (main && main->piggyBankPanel) main->piggyBankPanel->Show();
 }
 
 void HomePanel::SetEntryState(int room, int state) {

@@ -1,11 +1,15 @@
 #include "home/home_scene_builder.h"
 
 #include "engine/core/game_object.h"
+#include "features/events/events_page_builder.h"
 #include "features/rank/rank_panel.h"
 #include "features/rank/rank_panel_builder.h"
 #include "features/rank/rank_pop_up.h"
 #include "features/settings/settings_builder.h"
+#include "features/piggy/piggy_builder.h"
 #include "features/shop/shop.h"
+#include "features/shop/shop_page_builder.h"
+#include "features/tasks/tasks_builder.h"
 #include "engine/core/layer_mask.h"
 #include "engine/render/camera.h"
 #include "home/home_bars_builder.h"
@@ -59,19 +63,6 @@ void ListSwipe(Main& main, int index) {
     swipe->scrollView = view;
 }
 
-// The pages of features still to come: a title over the room, and the swipe.
-void PlaceholderPage(RectTransform* strip, const char* name, int index, const char* title) {
-    RectTransform* page = Page(name, strip, index);
-    K::Shade(page, Color(0.1f, 0.05f, 0.2f, 0.35f));
-    RectTransform* card = K::Box("Card", page, {0.5f, 0.5f}, {0, 80}, {820, 420});
-    K::Picture(card, "panel_bg", true);
-    RectTransform* ribbon = K::Box("Ribbon", card, {0.5f, 1}, {0, 6}, {700, 170});
-    K::Picture(ribbon, "panel_ribbon", true);
-    K::Label(K::Box("Title", ribbon, {0.5f, 0.5f}, {0, 14}, {600, 110}), title, 64);
-    K::Label(K::Box("Soon", card, {0.5f, 0.5f}, {0, -40}, {700, 120}), "Coming soon", 60, K::kInk, Color::clear());
-    AddSwipe(page, index);
-}
-
 MainUI* Strip(RectTransform* canvas, Main& main) {
     RectTransform* strip = K::Box("Pages", canvas, {0, 0.5f}, {0, 0}, {kPageWidth, 0});
     strip->anchorMin = {0, 0};
@@ -79,7 +70,7 @@ MainUI* Strip(RectTransform* canvas, Main& main) {
     auto* ui = canvas->gameObject->AddComponent<MainUI>();
     ui->canvas = canvas;
     ui->contant = strip;
-    PlaceholderPage(strip, "ShopPage", 0, "Shop");
+    ShopPageBuilder::Build(Page("ShopPage", strip, 0), main);
     RectTransform* rooms = Page("RoomsPage", strip, 1);
     RoomListBuilder::Build(rooms, main);
     AddSwipe(rooms, 1);
@@ -90,7 +81,7 @@ MainUI* Strip(RectTransform* canvas, Main& main) {
     RankPanelBuilder::Build(rank, main);
     AddSwipe(rank, MainUI::RANK_PAGE);
     ListSwipe(main, MainUI::RANK_PAGE);
-    PlaceholderPage(strip, "EventsPage", MainUI::EVENTS_PAGE, "Events");
+    EventsPageBuilder::Build(Page("EventsPage", strip, MainUI::EVENTS_PAGE), main);
     ui->homePanel = home;
     ui->rankPanel = rank;
     ui->roomPanel = rooms;
@@ -120,6 +111,8 @@ void Screen(Main& main) {
     SettingsBuilder::Build(canvas, main);
     DecorationBuilder::Build(canvas, main);
     RoomListBuilder::Treasure(canvas, main);
+    TasksBuilder::Build(canvas, main);
+    PiggyBuilder::Build(canvas, main);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/canvas.h"
+#include "features/events/events_panel.h"
 #include "features/rank/rank_panel.h"
+#include "features/shop/shop_panel.h"
 #include "home/home_panel.h"
 #include "home/main_ui.h"
 #include "rooms/room_panel.h"
@@ -38,11 +40,11 @@ void Main::Show() {
 }
 
 void Main::ShowPanels() {
-    // The pages of later features join this order as they are built: room list after the strip,
-    // events and shop at the end.
     if (staticUI) staticUI->Show();
     if (mainUI) mainUI->Show();
     if (roomPanel) roomPanel->Show();
     if (rankPanel) rankPanel->Show();
     if (homePanel) homePanel->Show();
+    if (eventsPanel) eventsPanel->Init();
+    if (shopPanel) shopPanel->Show();
 }

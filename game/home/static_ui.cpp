@@ -4,17 +4,22 @@
 #include <string>
 
 #include "board/static_def.h"
+#include "engine/core/engine.h"
+#include "engine/core/prefab.h"
 #include "engine/input/input.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
 #include "features/settings/quit_game_panel_out.h"
 #include "features/settings/setting_panel_out.h"
+#include "features/tasks/task_manager.h"
 #include "home/add_lives_panel.h"
 #include "home/home_panel.h"
 #include "home/main.h"
 #include "home/main_ui.h"
+#include "home/show_brush.h"
 #include "home/toggle_item.h"
+#include "level_ui/coin_collect.h"
 #include "level_ui/lives.h"
 #include "profile/user_data.h"
 #include "runtime/global.h"
@@ -102,11 +107,11 @@ void StaticUI::Init() {
     if (DownObj) downInitPos = DownObj->anchoredPosition;
     UserData* user = Profile();
     if (StaticDef::LOAD_FROM_GAME && user) {
-        // The brush show of the rooms and the crown show of the level map unlock the buttons when
-        // they end; until they exist the counter simply counts up and the buttons open at once.
+        // The brush show (and the crown show after it) unlock the buttons when they end.
+        StaticDef::CAN_LOAD_BTN = false;
         if (brushCountText) brushCountText->text = std::to_string(user->lastbrush);
-        UpdateBrushUseAni(1.0f);
-        StaticDef::CAN_LOAD_BTN = true;
+        if (brush) brush->DoShow();
+        else StaticDef::CAN_LOAD_BTN = true;
         if (fxSuccess) fxSuccess->SetActive(true);
         if (user->curLevel == EVENTS_OPEN_LEVEL) FingerAim();
     } else {
@@ -251,8 +256,13 @@ void StaticUI::IsNotShow(int i) {
 }
 
 void StaticUI::UpdateNotice() {
-    // The task list that lights this mark comes with the tasks; until then nothing is ever due.
-    if (questNotice) questNotice->gameObject->SetActive(false);
+    eng::RectTransform* notice = questNotice.get();
+    if (!notice) return;
+    eng::Tweens::Kill(notice);
+    notice->SetLocalScale({1, 1, 1});
+    const bool due = TaskManager::Instance()->CheckTaskCompleteNow();
+    notice->gameObject->SetActive(due);
+    if (due) eng::DOScale(notice, 1.1f, 0.5f).SetLoops(-1, eng::LoopType::Yoyo);
 }
 
 void StaticUI::HideNotice() {
@@ -295,4 +305,20 @@ void StaticUI::AppearUseAmi() {
         eng::Tweens::Kill(bar);
         eng::DOAnchorPos(bar, at, HidemoveDua).SetEase(eng::Ease::OutBack);
     }
+}
+
+void StaticUI::CoinFly(eng::Vector3 from, std::function<void()> done) {
+    const eng::Prefab* prefab = eng::PrefabRegistry::Find(coinFX);
+    CoinCollect* fx = nullptr;
+    if (prefab) {
+        eng::GameObject* go = eng::Instantiate(prefab, transform());
+        fx = go->GetComponent<CoinCollect>();
+        if (!fx) eng::Destroy(go);
+    }
+    if (!fx) {
+        UpdateCoin();
+        if (done) done();
+        return;
+    }
+    fx->DoMove(from, std::move(done));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The home scene's two bars: the five tabs at the bottom (tab 4 locked below level 5) and the top
 // bar with the life, coin and brush counters and the settings button. It also owns the back key.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/ui/text.h"
 
 class ToggleItem;
+class ShowBrush;
 
 class StaticUI : public eng::Component {
 public:
@@ -43,6 +45,8 @@ public:
     eng::Vector2 downInitPos{};
     float HidemoveDua = 0.4f;
 
+    eng::Ref<ShowBrush> brush;  // the brush that flies to its counter after a win
+    std::string coinFX = "FX_CoinCollect";  // template of the coin flight to the coin counter
     eng::Ref<eng::GameObject> fxSuccess;  // shown after a win
     eng::Ref<eng::Transform> coinTrans;   // where coin and hand effects of other screens aim
     eng::Ref<eng::Transform> handTrans;
@@ -70,6 +74,9 @@ public:
     void Cancel();
     void HideUseAmi();
     void AppearUseAmi();
+    // Coins flying from `from` (world) to the coin counter, which then counts up; `done` runs when
+    // they land. Without the template the counter just shows the coins.
+    void CoinFly(eng::Vector3 from, std::function<void()> done);
 
     // "mm:ss" with two digits each.
     static std::string TimeText(int m, int s);

@@ -6,6 +6,7 @@
 #include "engine/core/debug.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "features/tasks/task_manager.h"
 #include "profile/user_data.h"
 #include "level/level_manager.h"
 #include "level_ui/battle_main.h"
@@ -18,10 +19,11 @@ namespace {
 
 StaticUI_Inside* Hud() { return StaticUI_Inside::Current(); }
 
-// Stand-ins until the task list lands: TaskManager::Instance()->events[i] progress (capped at
-// needNum), TaskManager::UpdateTaskComplete() and TaskManager::WriteData().
-void AddTaskProgress(int /*index*/, int /*amount*/) {}
-void FinishTaskUpdate() {}
+void AddTaskProgress(int index, int amount) { TaskManager::Instance()->AddProgress(index, amount); }
+void FinishTaskUpdate() {
+    TaskManager::Instance()->UpdateTaskComplete();
+    TaskManager::Instance()->WriteData();
+}
 
 }  // namespace
 

@@ -51,7 +51,8 @@ RoomOne RoomDataTable::ShippedRecord(int id) {
 RoomOne RoomDataTable::LoadRoomOne(int id) {
     RoomOne shipped = ShippedRecord(id);
     const std::string path = JsonMgr::PrivatePath(SaveName(id));
-    if (!eng::FileUtil::Exists(path)) return shipped;
+    // A save may live only in its last good copy, or in memory after a failed write.
+    if (!JsonMgr::HasSaved(SaveName(id))) return shipped;
     RoomOne saved = JsonMgr::Instance().LoadData<RoomOne>(SaveName(id));
     if (saved.id != id || saved.roomPageslist.empty()) {
         // A file that did not parse was moved aside by the reader; one that parsed but is not this

@@ -5,6 +5,7 @@
 #include "analytics/pelk_ga.h"
 #include "analytics/sdk_ad_analytics.h"
 #include "analytics/tamr_ga_manager.h"
+#include "debug/debug_builder.h"
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -106,6 +107,7 @@ void BuildRunObjects() {
     eng::GameObject::Create("AdsManager")->AddComponent<MAXAdsManager>();
     eng::GameObject::Create("Banner", nullptr, true)->AddComponent<Banner>();
     eng::GameObject::Create("Music")->AddComponent<AudioBGMManager>();
+    DebugBuilder::Build();  // only where the debug objects are on
 }
 
 }  // namespace

@@ -12,16 +12,22 @@
 #include "ads/threaded_callback.h"
 #include "ads/threaded_callback_manager.h"
 #include "board/static_def.h"
+#include "debug/debug_manager.h"
+#include "debug/logger_w.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
+#include "engine/platform/file_util.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/system_info.h"
+#include "features/tasks/task_manager.h"
+#include "features/shop/shop_refresh.h"
 #include "level/level_manager.h"
 #include "level_ui/coin_collect.h"
+#include "profile/json_mgr.h"
 #include "runtime/audio_bgm_manager.h"
 #include "runtime/global.h"
 #include "sdk/analytics/analytics_sdk.h"
@@ -57,6 +63,7 @@ const std::vector<Restore> kStartValues = {
     Keep(BaseAdsManager::INTER_START), Keep(BaseAdsManager::BANNER_START), Keep(BaseAdsManager::APPOPEN_START),
     Keep(BaseAdsManager::INTER_SECOND), Keep(BaseAdsManager::rewardType), Keep(MAXAdsManager::IsDebug),
     Keep(eng::AudioListener::pause), Keep(eng::AudioListener::volume), Keep(eng::Random::engine()),
+    Keep(ShopRefresh::canShopFrensh), Keep(ShopRefresh::isDailyHide),
 };
 
 void ResetEngineSettings() {
@@ -83,6 +90,9 @@ void ResetRegistries() {
     ScenesMgr::instance = nullptr;
     AudioBGMManager::Instance = nullptr;
     SkipSplashScreen::Reset();
+    TaskManager::Reset();
+    DebugManager::Reset();
+    LoggerW::Reset();
 }
 
 void ResetAds() {
@@ -104,6 +114,12 @@ void ResetSdks() {
     if (!eng::Engine::current()) analyticssdk::AnalyticsSdk::Get().Reset();
 }
 
+// The save service's held writes and the write failure a test may have injected.
+void ResetSaves() {
+    JsonMgr::Instance().Reset();
+    eng::FileUtil::InjectWriteFailure(0);
+}
+
 }  // namespace
 
 void GameStatics::Reset() {
@@ -112,4 +128,5 @@ void GameStatics::Reset() {
     ResetRegistries();
     ResetAds();
     ResetSdks();
+    ResetSaves();
 }

@@ -198,7 +198,7 @@ TEST_F(HomeShellTest, AWinReturnsHomeWithTheBrushesCountingUp) {
     int shown = std::stoi(main->staticUI->brushCountText->text);
     EXPECT_GE(shown, 40);
     EXPECT_LT(shown, brush) << "counting up from the brushes before the win";
-    host.StepSeconds(1.5);
+    host.StepSeconds(2.5);  // the brush flies into the bar 2.4 s after the home shows
     EXPECT_EQ(main->staticUI->brushCountText->text, std::to_string(brush));
     EXPECT_EQ(main->homePanel->curLevelTextl->text, "Level 4");
     EXPECT_FALSE(StaticDef::LOAD_FROM_GAME);

@@ -25,6 +25,8 @@ json Driver::State(const DriverArgs&) {
         {"labels", driver_state::Labels()},
         {"home", driver_state::Home()},
         {"room", driver_state::Room()},
+        {"shop", driver_state::Shop()},
+        {"tasks", driver_state::Tasks()},
         {"sounds", driver_state::Sounds(engine)},
         {"haptics", driver_state::Haptics(s.hapticBaseline)},
         {"log", TakeLog()},

@@ -24,6 +24,10 @@ nlohmann::ordered_json Labels();
 nlohmann::ordered_json Home();
 // The room table, its pieces' looks and the decoration screens; null while there is no room table.
 nlohmann::ordered_json Room();
+// The shop page's daily pack and the piggy bank; null while no shop page is built.
+nlohmann::ordered_json Shop();
+// The task week (null without a profile; "tasks" null until the game has read the list).
+nlohmann::ordered_json Tasks();
 // Names played since the last call; the record is emptied.
 nlohmann::ordered_json Sounds(eng::Engine& engine);
 // Taps since the baseline, which moves up to now.
