@@ -124,9 +124,7 @@ void ShowBrush::Arrived(bool afterWin) {
     if (afterWin) AfterWinEnds();
 }
 
-bool ShowBrush::CrownShowWanted() {
-    return false;
-}
+bool ShowBrush::CrownShowWanted() { return HomePanel::CrownShowWanted(); }
 
 void ShowBrush::AfterWinEnds() {
     if (CrownShowWanted()) {

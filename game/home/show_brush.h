@@ -26,8 +26,8 @@ public:
     void Show(eng::Vector3 pos);
     // A copy of the top bar's brush flying from pos: a brush bought in the shop.
     static void FlyCopy(eng::Vector3 pos);
-    // The level map's crown show finishes the after-win show once it is built; until then the
-    // brush show unlocks the buttons itself.
+    // Whether the level map's crown show finishes the after-win show (a crown just earned, on a
+    // station the map shows); otherwise the brush show unlocks the buttons itself.
     static bool CrownShowWanted();
 
 private:
