@@ -5,7 +5,6 @@
 #include "home/level_item.h"
 #include "home/level_scroll.h"
 #include "home_fixture.h"
-#include "runtime/event_center.h"
 
 namespace {
 
@@ -101,14 +100,12 @@ TEST_F(LevelMapTest, TheCrownFliesOnlyForACrownJustEarned) {
     OpenHome();
     main = Global::Object::main.get();
     main->Show();
-    StaticDef::CAN_LOAD_BTN = false;  // as the brush show leaves it while it runs
     host.StepFrames(2);
     LevelScroll& map = *main->homePanel->levelScroll->GetComponent<LevelScroll>();
     EXPECT_FALSE(map.LineFor(8)->crownImage->gameObject->activeSelf()) << "waits for its show";
     EXPECT_FALSE(map.scrollRect->vertical) << "the map holds still during the shows";
     ASSERT_TRUE(HomePanel::CrownShowWanted());
-    EventCenter::Instance()->EventTrigger("ShowCrown");
-    host.StepSeconds(2);
+    host.StepSeconds(5);  // the brush show, then the crown it hands over to
     EXPECT_TRUE(map.LineFor(8)->crownImage->gameObject->activeSelf());
     EXPECT_TRUE(StaticDef::CAN_LOAD_BTN);
     EXPECT_TRUE(map.scrollRect->vertical);
