@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kRowWidth = 940;
 constexpr float kTop = 30;  // the list's margin above the first row
-const Color kGold = Color::Bytes(255, 210, 60);
 
 struct Offer {
     const char* name;
