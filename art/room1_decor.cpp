@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "room1_pieces.h"
+#include "room_kit.h"
 #include "room_paint.h"
 
 namespace art::room1 {
@@ -13,32 +14,6 @@ using namespace art::room;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-// A leaf of length `len` from (x, y) pointing along `angle`; `width` is relative to its length.
-void LeafShape(cairo_t* cr, double x, double y, double len, double angle, double width) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, len * 0.25, -len * width, len * 0.75, -len * width, len, 0);
-    cairo_curve_to(cr, len * 0.75, len * width, len * 0.25, len * width, 0, 0);
-    cairo_close_path(cr);
-    cairo_restore(cr);
-}
-
-void Leaf(cairo_t* cr, double x, double y, double len, double angle, double width, Rgb c) {
-    LeafShape(cr, x, y, len, angle, width);
-    FillRadial(cr, x, y, len, Lighter(c, 0.2), Darker(c, 0.15));
-    Outline(cr, kOutline, 2.5);
-    cairo_new_path(cr);
-    Line(
-        cr,
-        [&](cairo_t* k) {
-            cairo_move_to(k, x, y);
-            cairo_line_to(k, x + std::cos(angle) * len * 0.85, y + std::sin(angle) * len * 0.85);
-        },
-        Darker(c, 0.3), 1.5, 0.7);
-}
 
 void Stem(cairo_t* cr, double x0, double y0, double cx, double cy, double x1, double y1, Rgb c, double w) {
     Line(
@@ -55,28 +30,6 @@ void Stem(cairo_t* cr, double x0, double y0, double cx, double cy, double x1, do
             cairo_curve_to(k, cx, cy, cx, cy, x1, y1);
         },
         c, w);
-}
-
-// Tapered pot from `top` to `bottom`, with a rim band.
-void Pot(cairo_t* cr, double cx, double top, double bottom, double wTop, double wBottom, Rgb c) {
-    Body(
-        cr,
-        [&](cairo_t* k) {
-            cairo_move_to(k, cx - wTop / 2, top);
-            cairo_line_to(k, cx + wTop / 2, top);
-            cairo_curve_to(k, cx + wTop / 2, bottom - 20, cx + wBottom / 2 + 4, bottom, cx + wBottom / 2,
-                           bottom);
-            cairo_line_to(k, cx - wBottom / 2, bottom);
-            cairo_curve_to(k, cx - wBottom / 2 - 4, bottom, cx - wTop / 2, bottom - 20, cx - wTop / 2, top);
-            cairo_close_path(k);
-        },
-        top, bottom, Lighter(c, 0.2), Darker(c, 0.15), 3);
-    cairo_rectangle(cr, cx - wTop * 0.3, top + 8, wTop * 0.12, bottom - top - 24);
-    Source(cr, kWhite, 0.2);
-    cairo_fill(cr);
-    Body(
-        cr, [&](cairo_t* k) { RoundedRectPath(k, cx - wTop / 2 - 6, top - 4, wTop + 12, 20, 5); }, top - 4,
-        top + 16, Lighter(c, 0.25), c, 3);
 }
 
 void WiltedPlant(cairo_t* cr) {

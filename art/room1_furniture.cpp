@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "room1_pieces.h"
+#include "room_kit.h"
 #include "room_paint.h"
 
 namespace art::room1 {
@@ -214,12 +215,6 @@ void BlueSofa(cairo_t* cr) {
 }
 
 // ---- coffee tables: the top surface sits at y ~22, where the table decoration stands ---
-
-void TableTop(cairo_t* cr, const PathFn& top, const PathFn& edge, Rgb wood, double y0, double y1) {
-    SoftShadow(cr, top, 5, 0, 8, kBlack, 0.2);
-    Body(cr, edge, y0, y1 + 14, Darker(wood, 0.1), Darker(wood, 0.3), 3);
-    Body(cr, top, y0, y1, Lighter(wood, 0.25), wood, 3);
-}
 
 void ScuffedTable(cairo_t* cr) {
     const Rgb wood = Hex(0x9A8570);

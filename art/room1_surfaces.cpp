@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "room1_pieces.h"
+#include "room_kit.h"
 #include "room_paint.h"
 
 namespace art::room1 {
@@ -35,43 +36,6 @@ void CeilingShade(cairo_t* cr) {
         cairo_fill(cr);
         cairo_pattern_destroy(s);
     }
-}
-
-void Skirting(cairo_t* cr, Rgb c, double top) {
-    Body(
-        cr, [&](cairo_t* k) { cairo_rectangle(k, -4, top, kWallW + 8, kWallH - top + 4); }, top, kWallH,
-        Lighter(c, 0.2), Darker(c, 0.15), 2);
-    Line(
-        cr,
-        [&](cairo_t* k) {
-            cairo_move_to(k, 0, top + 5);
-            cairo_line_to(k, kWallW, top + 5);
-        },
-        Darker(c, 0.3), 1.5, 0.6);
-    // shadow the board throws on the wall just above it
-    cairo_rectangle(cr, 0, top - 10, kWallW, 10);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, top - 10, 0, top);
-    AddStop(p, 0, kBlack, 0.0);
-    AddStop(p, 1, kBlack, 0.15);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-void Crack(cairo_t* cr, double x, double y, double len, double dir, std::uint32_t seed) {
-    Scatter rnd(seed);
-    Line(
-        cr,
-        [&](cairo_t* k) {
-            cairo_move_to(k, x, y);
-            double cx = x, cy = y;
-            for (int i = 0; i < 6; ++i) {
-                cx += dir * len / 6 + rnd.Range(-6, 6);
-                cy += len / 6 * rnd.Range(0.4, 1.0);
-                cairo_line_to(k, cx, cy);
-            }
-        },
-        Hex(0x6E5F50), 1.6, 0.8);
 }
 
 void WornWall(cairo_t* cr) {
@@ -222,31 +186,13 @@ void PaperedWall(cairo_t* cr) {
 }
 
 // Floor in perspective: u runs along the wall (0 in the middle), z from the wall toward us.
-constexpr double kDepth = 900, kNear = 1.9;
-
-struct Pt {
-    double x, y;
-};
-
-Pt At(double u, double z) {
-    const double a = 1 - 1 / kNear;
-    const double s = 1 / (1 - a * z / kDepth);
-    return {kFloorW / 2 + u * s, kFloorH * (s - 1) / (kNear - 1)};
-}
-
-void QuadPath(cairo_t* cr, Pt a, Pt b, Pt c, Pt d) {
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_line_to(cr, c.x, c.y);
-    cairo_line_to(cr, d.x, d.y);
-    cairo_close_path(cr);
-}
+constexpr double kDepth = 900;
 
 // One floor piece with corners in floor coordinates; `tone` varies it a little.
 void Block(cairo_t* cr, Pt a, Pt b, Pt c, Pt d, Rgb wood, double tone, Rgb seam) {
-    QuadPath(cr, At(a.x, a.y), At(b.x, b.y), At(c.x, c.y), At(d.x, d.y));
+    QuadPath(cr, FloorAt(a.x, a.y), FloorAt(b.x, b.y), FloorAt(c.x, c.y), FloorAt(d.x, d.y));
     const Rgb w = tone > 0 ? Lighter(wood, tone) : Darker(wood, -tone);
-    const double y0 = At(0, std::min(a.y, c.y)).y, y1 = At(0, std::max(a.y, c.y)).y;
+    const double y0 = FloorAt(0, std::min(a.y, c.y)).y, y1 = FloorAt(0, std::max(a.y, c.y)).y;
     FillVertical(cr, y0, y1, Darker(w, 0.04), w);
     Source(cr, seam, 0.8);
     cairo_set_line_width(cr, 1.2);
@@ -265,8 +211,8 @@ void Planks(cairo_t* cr, Rgb wood, double width, double length, double variation
             // long grain lines down each board
             for (int g = 0; g < 2; ++g) {
                 const double gu = u + width * rnd.Range(0.2, 0.8);
-                const Pt a = At(gu, std::max(z, 0.0) + length * 0.1),
-                         b = At(gu + rnd.Range(-6, 6), z1 - length * 0.15);
+                const Pt a = FloorAt(gu, std::max(z, 0.0) + length * 0.1),
+                         b = FloorAt(gu + rnd.Range(-6, 6), z1 - length * 0.15);
                 Line(
                     cr,
                     [&](cairo_t* k) {
@@ -340,7 +286,7 @@ void WornFloor(cairo_t* cr) {
     Planks(cr, Hex(0x9A948B), 46, 260, 0.12, 3);
     Scatter rnd(17);
     for (int i = 0; i < 18; ++i) {
-        const Pt p = At(rnd.Range(-260, 260), rnd.Range(20, 880));
+        const Pt p = FloorAt(rnd.Range(-260, 260), rnd.Range(20, 880));
         const double len = rnd.Range(8, 26);
         Line(
             cr,
@@ -352,7 +298,7 @@ void WornFloor(cairo_t* cr) {
     }
     // one board has split and sunk
     Block(cr, {-70, 470}, {-24, 470}, {-24, 570}, {-70, 570}, Hex(0x767066), 0, Hex(0x3A342D));
-    const Pt s0 = At(-58, 474), s1 = At(-44, 520), s2 = At(-36, 566);
+    const Pt s0 = FloorAt(-58, 474), s1 = FloorAt(-44, 520), s2 = FloorAt(-36, 566);
     Line(
         cr,
         [&](cairo_t* k) {
@@ -362,42 +308,12 @@ void WornFloor(cairo_t* cr) {
         },
         Hex(0x3A342D), 1.5);
     for (int i = 0; i < 5; ++i) {
-        const Pt p = At(rnd.Range(-250, 250), rnd.Range(80, 800));
+        const Pt p = FloorAt(rnd.Range(-250, 250), rnd.Range(80, 800));
         EllipsePath(cr, p.x, p.y, rnd.Range(20, 40), rnd.Range(6, 12));
         FillRadial(cr, p.x, p.y, 40, Hex(0x6A6258), Hex(0x6A6258), 0.25, 0.0);
         cairo_new_path(cr);
     }
     FloorLight(cr, 0.2);
-}
-
-// The rug lies flat: u across (-1..1), v from its far edge (0) to its near edge (1).
-struct RugMap {
-    double cx, top, bottom, farHalf, nearHalf;
-    Pt At(double u, double v) const {
-        const double half = farHalf + (nearHalf - farHalf) * v;
-        return {cx + u * half, top + (bottom - top) * v};
-    }
-};
-
-void RugQuad(cairo_t* cr, const RugMap& m, double u0, double v0, double u1, double v1) {
-    QuadPath(cr, m.At(u0, v0), m.At(u1, v0), m.At(u1, v1), m.At(u0, v1));
-}
-
-void Fringe(cairo_t* cr, const RugMap& m, double v, double dir, Rgb c) {
-    for (double u = -0.96; u <= 0.96; u += 0.04) {
-        const Pt p = m.At(u, v);
-        Line(
-            cr,
-            [&](cairo_t* k) {
-                cairo_move_to(k, p.x, p.y);
-                cairo_line_to(k, p.x + u * 2, p.y + dir * 9);
-            },
-            c, 2.2);
-    }
-}
-
-void RugShadow(cairo_t* cr, const PathFn& path) {
-    SoftShadow(cr, path, 6, 0, 3, Hex(0x2A1A14), 0.3);
 }
 
 void WornRug(cairo_t* cr) {

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "room1_pieces.h"
+#include "room_kit.h"
 #include "room_paint.h"
 
 namespace art::room1 {
@@ -12,41 +13,6 @@ using namespace art::room;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-void Cloud(cairo_t* cr, double x, double y, double s, double alpha) {
-    cairo_new_path(cr);
-    CirclePath(cr, x, y, 14 * s);
-    CirclePath(cr, x + 18 * s, y - 8 * s, 18 * s);
-    CirclePath(cr, x + 36 * s, y, 13 * s);
-    cairo_rectangle(cr, x, y, 36 * s, 13 * s);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    Source(cr, kWhite, alpha);
-    cairo_fill(cr);
-}
-
-// Sky, hills and a tree line seen through the glass (inside the current clip).
-void View(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom, bool sunny) {
-    cairo_rectangle(cr, x, y, w, h);
-    FillVertical(cr, y, y + h, top, bottom);
-    cairo_new_path(cr);
-    if (sunny) Glow(cr, x + w * 0.72, y + h * 0.25, w * 0.45, Hex(0xFFF3C8), 0.9);
-    Cloud(cr, x + w * 0.12, y + h * 0.22, 1.3, sunny ? 0.9 : 0.6);
-    Cloud(cr, x + w * 0.55, y + h * 0.4, 1.0, sunny ? 0.85 : 0.55);
-    cairo_move_to(cr, x, y + h * 0.78);
-    cairo_curve_to(cr, x + w * 0.3, y + h * 0.68, x + w * 0.6, y + h * 0.74, x + w, y + h * 0.7);
-    cairo_line_to(cr, x + w, y + h);
-    cairo_line_to(cr, x, y + h);
-    cairo_close_path(cr);
-    FillVertical(cr, y + h * 0.68, y + h, sunny ? Hex(0xA8D98A) : Hex(0x9CAA96),
-                 sunny ? Hex(0x6DB468) : Hex(0x7D8C7A));
-    cairo_new_path(cr);
-    for (int i = 0; i < 4; ++i) {
-        const double tx = x + w * (0.1 + i * 0.27), ty = y + h * (0.76 - (i % 2) * 0.04);
-        CirclePath(cr, tx, ty, w * 0.09);
-        Source(cr, sunny ? Hex(0x5E9E5A) : Hex(0x718069));
-        cairo_fill(cr);
-    }
-}
 
 // Window frame with its glass bars; the view is drawn first through `glass`.
 void Sash(cairo_t* cr, const PathFn& glass, double x, double y, double w, double h, int cols, int rows,
@@ -79,13 +45,6 @@ void Sash(cairo_t* cr, const PathFn& glass, double x, double y, double w, double
     Source(cr, wood);
     cairo_set_line_width(cr, bar * 2.2);
     cairo_stroke(cr);
-}
-
-void Sill(cairo_t* cr, double x, double y, double w, Rgb wood) {
-    SoftShadow(
-        cr, [&](cairo_t* k) { cairo_rectangle(k, x, y, w, 14); }, 5, 0, 5, kBlack, 0.3);
-    Body(
-        cr, [&](cairo_t* k) { RoundedRectPath(k, x, y, w, 14, 3); }, y, y + 14, Lighter(wood, 0.3), wood, 3);
 }
 
 // A curtain panel gathered at `tieY`, hanging from x0..x1 at the top; `inner` is its glass side.
