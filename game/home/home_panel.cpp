@@ -193,13 +193,8 @@ void HomePanel::OpenBank() {
 bool HomePanel::PlaceUnplacedPiece() {
     RoomDataTable* table = Table();
     Main* main = Home();
-    const RoomOne& room = table->roomOne;
-    int before = 0;
-    for (int p = 0; p < room.pageId && p < static_cast<int>(room.roomPageslist.size()); ++p)
-        before += static_cast<int>(room.roomPageslist[static_cast<size_t>(p)].roomGoodsList.size());
     for (int k = 0; k < static_cast<int>(table->roomGoods.size()); ++k) {
-        const bool bought = k < before || room.HasBought(k - before);
-        if (!bought || table->roomGoods[static_cast<size_t>(k)]->isUnLock) continue;
+        if (!table->roomOne.IsPieceBought(k) || table->roomGoods[static_cast<size_t>(k)]->isUnLock) continue;
         if (!main->furniturePanel) return false;
         HideUseAmi();
         if (main->staticUI) main->staticUI->HideUseAmi();

@@ -124,10 +124,8 @@ void ShowBrush::Arrived(bool afterWin) {
     if (afterWin) AfterWinEnds();
 }
 
-bool ShowBrush::CrownShowWanted() { return HomePanel::CrownShowWanted(); }
-
 void ShowBrush::AfterWinEnds() {
-    if (CrownShowWanted()) {
+    if (HomePanel::CrownShowWanted()) {
         // The level map's crown show takes over and unlocks the buttons when it ends.
         if (EventCenter* events = EventCenter::Instance()) events->EventTrigger("ShowCrown");
         return;

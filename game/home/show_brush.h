@@ -26,9 +26,6 @@ public:
     void Show(eng::Vector3 pos);
     // A copy of the top bar's brush flying from pos: a brush bought in the shop.
     static void FlyCopy(eng::Vector3 pos);
-    // Whether the level map's crown show finishes the after-win show (a crown just earned, on a
-    // station the map shows); otherwise the brush show unlocks the buttons itself.
-    static bool CrownShowWanted();
 
 private:
     void Grown();

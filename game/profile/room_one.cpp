@@ -20,3 +20,14 @@ int RoomOne::PieceCount() const {
     for (const RoomPage& page : roomPageslist) n += page.roomGoodsList.size();
     return static_cast<int>(n);
 }
+
+int RoomOne::PiecesBefore(int page) const {
+    size_t n = 0;
+    for (size_t i = 0; i < roomPageslist.size() && static_cast<int>(i) < page; ++i) n += roomPageslist[i].roomGoodsList.size();
+    return static_cast<int>(n);
+}
+
+bool RoomOne::IsPieceBought(int id) const {
+    const int before = PiecesBefore(pageId);
+    return id < before || HasBought(id - before);
+}

@@ -32,6 +32,10 @@ public:
     bool IsFinished() const { return GoodsCount > 0 && roomProgress >= GoodsCount; }
     bool HasBought(int position) const;
     int PieceCount() const;
+    // Pieces on the pages before `page` (all bought once the room is past them).
+    int PiecesBefore(int page) const;
+    // Piece `id` of the flat list is bought: on a page behind, or in goodsList on this one.
+    bool IsPieceBought(int id) const;
 
     template <class V>
     void Map(V& v) {

@@ -4,14 +4,12 @@
 #include <climits>
 
 #include "engine/core/engine.h"
-#include "engine/core/prefab.h"
 #include "engine/tween/tween_shortcuts.h"
 #include "engine/tween/tweens.h"
-#include "home/burash_follow.h"
 #include "home/home_panel.h"
 #include "home/main.h"
+#include "home/show_prop.h"
 #include "home/static_ui.h"
-#include "level_ui/coin_collect.h"
 #include "profile/user_data.h"
 #include "rooms/room.h"
 #include "rooms/room_data_table.h"
@@ -96,12 +94,7 @@ void RewardPanel::DelayCoin() {
     PopText("Tap to collect");
     if (!coin) return;
     coin->gameObject->SetActive(true);
-    if (const eng::Prefab* fx = eng::PrefabRegistry::Find("FX_Star")) {
-        star_ = eng::Instantiate(fx, coin->parent());
-        auto* follow = star_->AddComponent<BurashFollow>();
-        follow->targetTrans = coin.get();
-        follow->starTrans = star_->transform();
-    }
+    star_ = ShowProp::Follower(coin.get());
     eng::DOAnchorPosY(coin.get(), coin->anchoredPosition.y + 500, 1.0f).SetEase(eng::Ease::InCubic).OnComplete([this] {
         if (star_) eng::Destroy(star_.get());
         IsCanClick = true;
@@ -123,18 +116,13 @@ void RewardPanel::DelayCollect() {
     }
     eng::Vector3 from = coin ? coin->position() : eng::Vector3{};
     Hide();
-    const eng::Prefab* fx = eng::PrefabRegistry::Find("FX_CoinCollect");
-    Main* main = Home();
-    eng::Transform* canvas = main && main->staticUI ? main->staticUI->transform() : nullptr;
-    CoinCollect* flight = fx && canvas ? eng::Instantiate(fx, canvas)->GetComponent<CoinCollect>() : nullptr;
-    if (main && main->staticUI) CoinCollect::coinTrans = main->staticUI->coinTrans;
-    if (main && main->staticUI) CoinCollect::coinText = main->staticUI->coinCountText;
     eng::Ref<RewardPanel> self = this;
     auto after = [self] {
         if (Main* m = Home(); m && m->staticUI) m->staticUI->UpdateCoin();
         if (self) self->Invoke("DelayShow", 0.5f, [self] { self->DelayShow(); });
     };
-    if (flight) flight->DoMove(from, after);
+    Main* main = Home();
+    if (main && main->staticUI) main->staticUI->CoinFly(from, after);
     else after();
 }
 

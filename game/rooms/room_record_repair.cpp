@@ -65,12 +65,9 @@ void RoomRecordRepair::Clamp(RoomOne& room, std::vector<std::string>* notes) {
     for (RoomPage& p : room.roomPageslist)
         for (RoomGoods& goods : p.roomGoodsList)
             goods.nowOption = ClampTo(goods.nowOption, 0, RoomGoods::LOOK_COUNT - 1, "nowOption", notes);
-    int before = 0;
-    for (int i = 0; i < room.pageId && i < pages; ++i)
-        before += static_cast<int>(room.roomPageslist[static_cast<size_t>(i)].roomGoodsList.size());
     // Progress is what the pages behind and the list say; a record where they disagree would
     // either never finish or finish with pieces unbought.
-    const int progress = before + static_cast<int>(room.goodsList.size());
+    const int progress = room.PiecesBefore(room.pageId) + static_cast<int>(room.goodsList.size());
     if (progress != room.roomProgress)
         Note(notes, "roomProgress " + std::to_string(room.roomProgress) + " set to " + std::to_string(progress));
     room.roomProgress = progress;

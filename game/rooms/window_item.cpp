@@ -6,13 +6,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/prefab.h"
 #include "engine/tween/tween_shortcuts.h"
-#include "home/burash_follow.h"
+#include "home/show_prop.h"
 #include "profile/user_data.h"
 #include "rooms/dining_room_panel.h"
 #include "rooms/room_data_table.h"
 #include "runtime/global.h"
 #include "runtime/music_mgr.h"
-#include "runtime/pool_mgr.h"
 #include "ui/ami.h"
 #include "ui/button_feedback.h"
 #include "ui/ui_kit.h"
@@ -82,13 +81,7 @@ void WindowItem::FlyOne(int i, eng::Vector3 p0, eng::Vector3 p1, eng::Vector3 p2
     eng::GameObject* brush = eng::Instantiate(prefab, transform());
     eng::Transform* t = brush->transform();
     t->SetPosition(p0);
-    eng::Ref<eng::GameObject> follower;
-    if (const eng::Prefab* star = eng::PrefabRegistry::Find("FX_Star")) {
-        follower = eng::Instantiate(star, transform());
-        auto* follow = follower->AddComponent<BurashFollow>();
-        follow->targetTrans = t;
-        follow->starTrans = follower->transform();
-    }
+    eng::Ref<eng::GameObject> follower = ShowProp::Follower(t);
     eng::Ref<eng::Button> pressed = btn;
     eng::DOPath(t, {p0, p1, p2}, brushDua)
         .SetDelay(brushDua * static_cast<float>(i))
@@ -96,12 +89,7 @@ void WindowItem::FlyOne(int i, eng::Vector3 p0, eng::Vector3 p1, eng::Vector3 p2
         .OnComplete([brush, follower, pressed] {
             if (Ami* ami = Global::Object::ami.get(); ami && pressed) ami->ButtonClick(pressed.get());
             if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot("brushDown");
-            if (PoolMgr* pool = PoolMgr::Instance()) {
-                eng::Vector3 at = brush->transform()->position();
-                pool->GetObj("Star", [at](eng::GameObject* fx) {
-                    if (fx) fx->transform()->SetPosition(at);
-                });
-            }
+            ShowProp::Sparkle(brush->transform());
             if (follower) eng::Destroy(follower.get());
             eng::Destroy(brush);
         });
