@@ -204,5 +204,30 @@ TEST(DamageTracker, OnlyWhatChangedIsDamagedAndFarApartChangesStayApart) {
 }
 #endif
 
+// A sliced image's pieces are copies of parts of one picture: scaled up, a piece shows only its
+// own texels, and pieces meeting at a fractional edge leave no gap between them.
+TEST_F(SdlDeviceTest, SlicedPiecesShowOnlyTheirTexelsAndMeetWithoutAGap) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF0000FFu);
+    SDL_Rect left{0, 0, 2, 4};
+    SDL_FillRect(s, &left, 0xFFFF0000u);
+    IMG_SavePNG(s, (dir_ / "halves.png").c_str());
+    SDL_FreeSurface(s);
+    DrawList list;
+    list.clearColor = Color(0, 0, 0);
+    Vector2 l[4] = {{10.3f, 5.4f}, {10.3f, 40.6f}, {20.7f, 40.6f}, {20.7f, 5.4f}};
+    Vector2 r[4] = {{20.7f, 5.4f}, {20.7f, 40.6f}, {31.2f, 40.6f}, {31.2f, 5.4f}};
+    list.AddQuad("halves", l, {0, 0}, {0.5f, 1}, Color::white());
+    list.AddQuad("halves", r, {0.5f, 0}, {1, 1}, Color::white());
+    device_->Submit(list);
+    device_->FinishFrame();
+    std::vector<Uint32> px = Pixels();
+    for (int y = 64 - 40; y < 64 - 6; ++y) {
+        for (int x = 11; x < 20; ++x) ASSERT_EQ(px[y * 64 + x], 0xFFFF0000u) << x << "," << y;
+        for (int x = 21; x < 31; ++x) ASSERT_EQ(px[y * 64 + x], 0xFF0000FFu) << x << "," << y;
+        ASSERT_NE(px[y * 64 + 20], 0xFF000000u) << "a gap at the seam, row " << y;
+    }
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -70,6 +70,10 @@ bool SdlHost::Open() {
 bool SdlHost::StartSdl() {
     // The dummy driver needs no display and the software renderer needs no GPU.
     if (offscreen()) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The game takes no typed text, so X's input method needs no compose table; in a UTF-8
+    // character set it parses thousands of lines of one at start-up (about 15 ms of the first
+    // frame). Only the video start-up reads the character set: the game never sets a locale.
+    if (!std::getenv("LC_ALL")) setenv("LC_CTYPE", "C", 1);
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

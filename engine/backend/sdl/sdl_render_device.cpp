@@ -214,19 +214,30 @@ void SdlRenderDevice::FlushCopyingQuads(SDL_Texture* texture) {
         std::optional<SdlQuad> quad = i + 6 <= n ? SdlQuad::Match(&vertices_[i]) : std::nullopt;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         std::optional<SDL_Rect> src = quad && texture ? quad->Source(w, h, flip) : std::nullopt;
-        // Part of a texture (a sliced image's piece) stays a triangle pair: the copy's filter
-        // reads past the part's edge and leaves faint seams.
-        if (src && (src->w != w || src->h != h)) src.reset();
-        if (!quad || (texture && !src)) {
+        // Part of a texture (a sliced image's piece) is copied from a texture of its own: a copy
+        // from the whole picture would filter in texels past the part's edge and leave seams.
+        SDL_Texture* from = texture;
+        if (src && (src->w != w || src->h != h)) from = textures_.Part(texture, *src, frames_);
+        if (!quad || (texture && (!src || !from))) {
             i += 3;
             continue;
         }
         DrawGeometry(texture, pending, i);
-        Copy(texture, *quad, src ? &*src : nullptr, flip);
+        if (from != texture) SnapToPixels(*quad);
+        Copy(from, *quad, src && from == texture ? &*src : nullptr, flip);
         i += 6;
         pending = i;
     }
     DrawGeometry(texture, pending, n);
+}
+
+// A sliced image's pieces meet at fractional edges. The renderer cuts a copy's position and size
+// down to whole pixels each on its own, which opens gaps between pieces; rounding the edges
+// instead covers the pixels the triangles would have, with neighbours sharing their edge.
+void SdlRenderDevice::SnapToPixels(SdlQuad& quad) {
+    float x0 = std::round(quad.dst.x), x1 = std::round(quad.dst.x + quad.dst.w);
+    float y0 = std::round(quad.dst.y), y1 = std::round(quad.dst.y + quad.dst.h);
+    quad.dst = {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlRenderDevice::DrawGeometry(SDL_Texture* texture, size_t from, size_t to) {

@@ -62,6 +62,7 @@ private:
     void AppendVertices(const DrawCommand& cmd, int screenH);
     void Flush(SDL_Texture* texture);
     void FlushCopyingQuads(SDL_Texture* texture);
+    static void SnapToPixels(SdlQuad& quad);
     void DrawGeometry(SDL_Texture* texture, size_t from, size_t to);
     void Copy(SDL_Texture* texture, const SdlQuad& quad, const SDL_Rect* src, SDL_RendererFlip flip);
     SDL_BlendMode BlendFor(SDL_Texture* texture, size_t from, size_t to) const;

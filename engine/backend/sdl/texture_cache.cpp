@@ -11,47 +11,123 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string dir) : renderer_(
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
-    for (auto& [name, entry] : textures_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto* map : {&textures_, &parts_})
+        for (auto& [name, entry] : *map)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
+    parts_.clear();
+    names_.clear();
     opaque_.clear();
+    DropCutSource();
 }
 
 SDL_Texture* TextureCache::Get(const std::string& name, uint64_t frame) {
     auto it = textures_.find(name);
-    if (it == textures_.end()) it = textures_.emplace(name, Entry{Load(name), frame}).first;
+    if (it == textures_.end()) {
+        it = textures_.emplace(name, Entry{Load(name), frame}).first;
+        if (it->second.texture) names_[it->second.texture] = name;
+    }
     it->second.lastUsed = frame;
     return it->second.texture;
 }
 
-size_t TextureCache::ReleaseUnusedSince(uint64_t frame) {
-    size_t released = 0;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.lastUsed >= frame || !it->second.texture) {
-            ++it;
-            continue;
-        }
-        opaque_.erase(it->second.texture);
-        SDL_DestroyTexture(it->second.texture);
-        it = textures_.erase(it);
-        ++released;
+SDL_Texture* TextureCache::Part(const SDL_Texture* whole, const SDL_Rect& src, uint64_t frame) {
+    auto named = names_.find(whole);
+    if (named == names_.end()) return nullptr;
+    std::string key = PartKey(named->second, src);
+    auto it = parts_.find(key);
+    if (it == parts_.end()) {
+        it = parts_.emplace(key, Entry{Cut(named->second, src), frame}).first;
+        if (it->second.texture && opaque_.count(whole)) opaque_.insert(it->second.texture);
     }
+    it->second.lastUsed = frame;
+    return it->second.texture;
+}
+
+std::string TextureCache::PartKey(const std::string& name, const SDL_Rect& src) {
+    return name + '#' + std::to_string(src.x) + ',' + std::to_string(src.y) + ',' + std::to_string(src.w) + ',' +
+           std::to_string(src.h);
+}
+
+void TextureCache::Destroy(SDL_Texture* texture) {
+    opaque_.erase(texture);
+    names_.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
+size_t TextureCache::ReleaseUnusedSince(uint64_t frame) {
+    DropCutSource();
+    size_t released = 0;
+    for (auto* map : {&parts_, &textures_})
+        for (auto it = map->begin(); it != map->end();) {
+            if (it->second.lastUsed >= frame || !it->second.texture) {
+                ++it;
+                continue;
+            }
+            Destroy(it->second.texture);
+            it = map->erase(it);
+            ++released;
+        }
     return released;
 }
 
-SDL_Texture* TextureCache::Load(const std::string& name) {
+SDL_Surface* TextureCache::LoadSurface(const std::string& name) const {
     std::string path = dir_ + "/" + name + ".png";
     SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface)
+        Debug::LogWarning("render.texture_missing", fmt::format("sprite '{}' not loaded ({}): {}", name, path, IMG_GetError()));
+    return surface;
+}
+
+SDL_Texture* TextureCache::Load(const std::string& name) {
+    SDL_Surface* surface = LoadSurface(name);
     SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     bool opaque = surface && surface->format->Amask == 0 && !SDL_HasColorKey(surface);
     if (surface) SDL_FreeSurface(surface);
-    if (!tex) {
-        Debug::LogWarning("render.texture_missing", fmt::format("sprite '{}' not loaded ({}): {}", name, path, IMG_GetError()));
-        return nullptr;
-    }
+    if (!tex) return nullptr;
     if (opaque) opaque_.insert(tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);  // sprites are drawn scaled down
+    return tex;
+}
+
+// The part is copied texel for texel (no blending), so its own edges clamp the scaling filter
+// where the whole picture's neighbouring texels would have bled in.
+SDL_Surface* TextureCache::CutSource(const std::string& name) {
+    if (cutFrom_ && cutName_ == name) return cutFrom_;
+    DropCutSource();
+    cutFrom_ = LoadSurface(name);
+    if (cutFrom_) {
+        cutName_ = name;
+        SDL_SetSurfaceBlendMode(cutFrom_, SDL_BLENDMODE_NONE);
+    }
+    return cutFrom_;
+}
+
+void TextureCache::DropCutSource() {
+    if (cutFrom_) SDL_FreeSurface(cutFrom_);
+    cutFrom_ = nullptr;
+    cutName_.clear();
+}
+
+SDL_Texture* TextureCache::Cut(const std::string& name, const SDL_Rect& src) {
+    SDL_Surface* whole = CutSource(name);
+    if (!whole) return nullptr;
+    SDL_Surface* part = nullptr;
+    SDL_Rect inside{0, 0, whole->w, whole->h};
+    if (src.w > 0 && src.h > 0 && SDL_HasIntersection(&src, &inside))
+        part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, whole->format->Amask || SDL_HasColorKey(whole)
+                                                                       ? SDL_PIXELFORMAT_ARGB8888
+                                                                       : SDL_PIXELFORMAT_RGB888);
+    SDL_Texture* tex = nullptr;
+    if (part) {
+        SDL_Rect from = src;
+        if (SDL_BlitSurface(whole, &from, part, nullptr) == 0) tex = SDL_CreateTextureFromSurface(renderer_, part);
+        SDL_FreeSurface(part);
+    }
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     return tex;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Sprite textures loaded on first use from <dir>/<name>.png, stamped with the frame that last drew
 // them, so the sprites of a scene left behind can be released. A missing file is logged once and
-// then drawn as nothing.
+// then drawn as nothing. Parts of a picture (a sliced image's pieces) can be had as textures of
+// their own, so the software renderer copies them instead of filling triangles.
 #include <SDL.h>
 
 #include <cstdint>
@@ -19,6 +20,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     SDL_Texture* Get(const std::string& name, uint64_t frame = 0);
+    // The texels src of a texture Get returned, as a texture of their own (cut on first use);
+    // null when it cannot be had.
+    SDL_Texture* Part(const SDL_Texture* whole, const SDL_Rect& src, uint64_t frame = 0);
     // Destroys the textures no frame since the given one has drawn; they load again on next use.
     size_t ReleaseUnusedSince(uint64_t frame);
     // Whether the picture has no alpha channel, so a draw at full opacity may skip blending.
@@ -29,7 +33,13 @@ public:
     const std::string& dir() const { return dir_; }
 
 private:
+    SDL_Surface* LoadSurface(const std::string& name) const;
     SDL_Texture* Load(const std::string& name);
+    SDL_Texture* Cut(const std::string& name, const SDL_Rect& src);
+    SDL_Surface* CutSource(const std::string& name);
+    void DropCutSource();
+    static std::string PartKey(const std::string& name, const SDL_Rect& src);
+    void Destroy(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     std::string dir_;
@@ -38,6 +48,11 @@ private:
         uint64_t lastUsed = 0;
     };
     std::unordered_map<std::string, Entry> textures_;
+    std::unordered_map<std::string, Entry> parts_;  // by PartKey
+    std::unordered_map<const SDL_Texture*, std::string> names_;
+    // The last picture parts were cut from: a sliced image asks for its nine pieces in a row.
+    std::string cutName_;
+    SDL_Surface* cutFrom_ = nullptr;
     std::unordered_set<const SDL_Texture*> opaque_;
 };
 
