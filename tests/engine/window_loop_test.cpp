@@ -205,7 +205,7 @@ TEST(DamageTracker, OnlyWhatChangedIsDamagedAndFarApartChangesStayApart) {
 #endif
 
 // A sliced image's pieces are copies of parts of one picture: scaled up, a piece shows only its
-// own texels, and pieces meeting at a fractional edge leave no gap between them.
+// own texels, pieces meeting at a fractional edge leave no gap, and the whole picture is not kept.
 TEST_F(SdlDeviceTest, SlicedPiecesShowOnlyTheirTexelsAndMeetWithoutAGap) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, 0xFF0000FFu);
@@ -221,6 +221,7 @@ TEST_F(SdlDeviceTest, SlicedPiecesShowOnlyTheirTexelsAndMeetWithoutAGap) {
     list.AddQuad("halves", r, {0.5f, 0}, {1, 1}, Color::white());
     device_->Submit(list);
     device_->FinishFrame();
+    EXPECT_EQ(device_->textures().size(), 0u) << "drawn from its parts only, the whole is never made";
     std::vector<Uint32> px = Pixels();
     for (int y = 64 - 40; y < 64 - 6; ++y) {
         for (int x = 11; x < 20; ++x) ASSERT_EQ(px[y * 64 + x], 0xFFFF0000u) << x << "," << y;

@@ -158,15 +158,25 @@ void SdlRenderDevice::SweepTextures() {
 void SdlRenderDevice::DrawTriangles(const DrawList& list, size_t& i, int screenH, bool visible) {
     const DrawCommand& first = list.commands[i];
     const std::string& name = first.texture;
-    SDL_Texture* texture = name.empty() || !visible ? nullptr : textures_.Get(name, frames_);
-    bool skip = !visible || (!name.empty() && !texture);
+    // The software renderer may draw a picture from its parts only, so it makes the whole
+    // texture when something needs it; it only has to know the picture's size here.
+    SDL_Texture* texture = nullptr;
+    bool loaded = name.empty() || !visible;
+    if (!loaded && software_) loaded = textures_.Describe(name) != nullptr;
+    else if (!loaded) loaded = (texture = textures_.Get(name, frames_)) != nullptr;
+    bool skip = !visible || !loaded;
     vertices_.clear();
     for (; i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];
         if (cmd.kind != DrawCommand::Kind::Triangles || cmd.texture != name || !SameClip(cmd.clip, first.clip)) break;
         if (!skip && InRegion(cmd)) AppendVertices(cmd, screenH);
     }
-    Flush(texture);
+    if (vertices_.empty()) return;
+    if (software_)
+        FlushCopyingQuads(name);
+    else
+        DrawGeometry(texture, 0, vertices_.size());
+    vertices_.clear();
 }
 
 // Sets the renderer's clip only when it changes. False when the clip leaves nothing to draw.
@@ -194,41 +204,44 @@ void SdlRenderDevice::AppendVertices(const DrawCommand& cmd, int screenH) {
     }
 }
 
-void SdlRenderDevice::Flush(SDL_Texture* texture) {
-    if (vertices_.empty()) return;
-    if (software_)
-        FlushCopyingQuads(texture);
-    else
-        DrawGeometry(texture, 0, vertices_.size());
-    vertices_.clear();
-}
-
 // The software renderer copies rectangles far faster than it fills triangles, so upright
 // rectangles go out as copies and the rest as triangles, in the order they came.
-void SdlRenderDevice::FlushCopyingQuads(SDL_Texture* texture) {
-    int w = 0, h = 0;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+void SdlRenderDevice::FlushCopyingQuads(const std::string& name) {
+    const bool textured = !name.empty();
+    const TextureCache::Picture* picture = textured ? textures_.Describe(name) : nullptr;
+    const int w = picture ? picture->w : 0, h = picture ? picture->h : 0;
+    SDL_Texture* whole = nullptr;
+    bool wholeAsked = !textured;
+    auto wholeTexture = [&]() -> SDL_Texture* {
+        if (!wholeAsked) whole = textures_.Get(name, frames_);
+        wholeAsked = true;
+        return whole;
+    };
+    auto drawTriangles = [&](size_t from, size_t to) {
+        if (to > from && (!textured || wholeTexture())) DrawGeometry(whole, from, to);
+    };
     const size_t n = vertices_.size();
     size_t pending = 0;
     for (size_t i = 0; i + 3 <= n;) {
         std::optional<SdlQuad> quad = i + 6 <= n ? SdlQuad::Match(&vertices_[i]) : std::nullopt;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
-        std::optional<SDL_Rect> src = quad && texture ? quad->Source(w, h, flip) : std::nullopt;
+        std::optional<SDL_Rect> src = quad && textured ? quad->Source(w, h, flip) : std::nullopt;
         // Part of a texture (a sliced image's piece) is copied from a texture of its own: a copy
         // from the whole picture would filter in texels past the part's edge and leave seams.
-        SDL_Texture* from = texture;
-        if (src && (src->w != w || src->h != h)) from = textures_.Part(texture, *src, frames_);
-        if (!quad || (texture && (!src || !from))) {
+        const bool part = src && (src->w != w || src->h != h);
+        SDL_Texture* from = part ? textures_.Part(name, *src, frames_) : nullptr;
+        if (!quad || (textured && (!src || (part && !from)))) {
             i += 3;
             continue;
         }
-        DrawGeometry(texture, pending, i);
-        if (from != texture) SnapToPixels(*quad);
-        Copy(from, *quad, src && from == texture ? &*src : nullptr, flip);
+        drawTriangles(pending, i);
+        if (part) SnapToPixels(*quad);
+        if (!part) from = wholeTexture();
+        if (from || !textured) Copy(from, *quad, part || !src ? nullptr : &*src, flip);
         i += 6;
         pending = i;
     }
-    DrawGeometry(texture, pending, n);
+    drawTriangles(pending, n);
 }
 
 // A sliced image's pieces meet at fractional edges. The renderer cuts a copy's position and size

@@ -60,8 +60,7 @@ private:
     void ChooseRegions(const DrawList& list, int w, int h);
     void DrawPass(const DrawList& list, int screenH);
     void AppendVertices(const DrawCommand& cmd, int screenH);
-    void Flush(SDL_Texture* texture);
-    void FlushCopyingQuads(SDL_Texture* texture);
+    void FlushCopyingQuads(const std::string& name);
     static void SnapToPixels(SdlQuad& quad);
     void DrawGeometry(SDL_Texture* texture, size_t from, size_t to);
     void Copy(SDL_Texture* texture, const SdlQuad& quad, const SDL_Rect* src, SDL_RendererFlip flip);

@@ -16,29 +16,38 @@ void TextureCache::Clear() {
             if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     parts_.clear();
-    names_.clear();
     opaque_.clear();
     DropCutSource();
 }
 
 SDL_Texture* TextureCache::Get(const std::string& name, uint64_t frame) {
     auto it = textures_.find(name);
-    if (it == textures_.end()) {
-        it = textures_.emplace(name, Entry{Load(name), frame}).first;
-        if (it->second.texture) names_[it->second.texture] = name;
-    }
+    if (it == textures_.end()) it = textures_.emplace(name, Entry{Load(name), frame}).first;
     it->second.lastUsed = frame;
     return it->second.texture;
 }
 
-SDL_Texture* TextureCache::Part(const SDL_Texture* whole, const SDL_Rect& src, uint64_t frame) {
-    auto named = names_.find(whole);
-    if (named == names_.end()) return nullptr;
-    std::string key = PartKey(named->second, src);
+const TextureCache::Picture* TextureCache::Describe(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it == pictures_.end()) {
+        CutSource(name);  // remembers the picture; a missing one is logged there, once
+        it = pictures_.find(name);
+        if (it == pictures_.end()) it = pictures_.emplace(name, std::nullopt).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+void TextureCache::Remember(const std::string& name, const SDL_Surface* surface) {
+    pictures_[name] = Picture{surface->w, surface->h, surface->format->Amask == 0 && !SDL_HasColorKey(const_cast<SDL_Surface*>(surface))};
+}
+
+SDL_Texture* TextureCache::Part(const std::string& name, const SDL_Rect& src, uint64_t frame) {
+    std::string key = PartKey(name, src);
     auto it = parts_.find(key);
     if (it == parts_.end()) {
-        it = parts_.emplace(key, Entry{Cut(named->second, src), frame}).first;
-        if (it->second.texture && opaque_.count(whole)) opaque_.insert(it->second.texture);
+        it = parts_.emplace(key, Entry{Cut(name, src), frame}).first;
+        const Picture* picture = Describe(name);
+        if (it->second.texture && picture && picture->opaque) opaque_.insert(it->second.texture);
     }
     it->second.lastUsed = frame;
     return it->second.texture;
@@ -51,7 +60,6 @@ std::string TextureCache::PartKey(const std::string& name, const SDL_Rect& src) 
 
 void TextureCache::Destroy(SDL_Texture* texture) {
     opaque_.erase(texture);
-    names_.erase(texture);
     SDL_DestroyTexture(texture);
 }
 
@@ -80,10 +88,9 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& name) const {
 }
 
 SDL_Texture* TextureCache::Load(const std::string& name) {
-    SDL_Surface* surface = LoadSurface(name);
+    SDL_Surface* surface = CutSource(name);  // usually decoded a moment ago, when it was described
     SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     bool opaque = surface && surface->format->Amask == 0 && !SDL_HasColorKey(surface);
-    if (surface) SDL_FreeSurface(surface);
     if (!tex) return nullptr;
     if (opaque) opaque_.insert(tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -99,6 +106,7 @@ SDL_Surface* TextureCache::CutSource(const std::string& name) {
     cutFrom_ = LoadSurface(name);
     if (cutFrom_) {
         cutName_ = name;
+        Remember(name, cutFrom_);
         SDL_SetSurfaceBlendMode(cutFrom_, SDL_BLENDMODE_NONE);
     }
     return cutFrom_;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,9 +21,16 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     SDL_Texture* Get(const std::string& name, uint64_t frame = 0);
-    // The texels src of a texture Get returned, as a texture of their own (cut on first use);
-    // null when it cannot be had.
-    SDL_Texture* Part(const SDL_Texture* whole, const SDL_Rect& src, uint64_t frame = 0);
+    struct Picture {
+        int w = 0, h = 0;
+        bool opaque = false;
+    };
+    // The picture's size, read without making a texture of it (a sliced image is drawn from its
+    // parts only); null when it cannot be loaded.
+    const Picture* Describe(const std::string& name);
+    // The texels src of the picture as a texture of their own (cut on first use); null when it
+    // cannot be had.
+    SDL_Texture* Part(const std::string& name, const SDL_Rect& src, uint64_t frame = 0);
     // Destroys the textures no frame since the given one has drawn; they load again on next use.
     size_t ReleaseUnusedSince(uint64_t frame);
     // Whether the picture has no alpha channel, so a draw at full opacity may skip blending.
@@ -40,6 +48,7 @@ private:
     void DropCutSource();
     static std::string PartKey(const std::string& name, const SDL_Rect& src);
     void Destroy(SDL_Texture* texture);
+    void Remember(const std::string& name, const SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     std::string dir_;
@@ -49,8 +58,8 @@ private:
     };
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, Entry> parts_;  // by PartKey
-    std::unordered_map<const SDL_Texture*, std::string> names_;
-    // The last picture parts were cut from: a sliced image asks for its nine pieces in a row.
+    std::unordered_map<std::string, std::optional<Picture>> pictures_;  // nullopt: cannot be loaded
+    // The last picture decoded: a sliced image asks for its size and then its nine pieces in a row.
     std::string cutName_;
     SDL_Surface* cutFrom_ = nullptr;
     std::unordered_set<const SDL_Texture*> opaque_;
