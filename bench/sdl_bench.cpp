@@ -68,6 +68,11 @@ public:
         device_->FinishFrame();
         SDL_RenderFlush(renderer_);
     }
+    // The next frame is painted whole, as a screen's first frame is, even when nothing moved.
+    void Invalidate() {
+        device_->RedrawAll();
+        driver_->session()->engine().System<eng::RenderSystem>().Invalidate();
+    }
     Driver& driver() { return *driver_; }
 
     // One chain the way the autoplayer picks it; false when the board takes none now.
@@ -90,7 +95,7 @@ private:
 };
 
 // CPU time of one 60 Hz frame of a link level mid-move: the game's frame plus the SDL renderer's
-// drawing of it.
+// painting of the whole screen.
 void BM_SdlLevelFrame(benchmark::State& state) {
     SdlDrawnGame game;
     if (!game.ok()) {
@@ -102,7 +107,10 @@ void BM_SdlLevelFrame(benchmark::State& state) {
     game.driver().Handle({{"cmd", "step"}, {"seconds", 3}});
     game.driver().Handle({{"cmd", "press"}, {"cell", {0, 0}}});
     game.driver().Handle({{"cmd", "move"}, {"cell", {1, 1}}});
-    for (auto _ : state) game.Frame();
+    for (auto _ : state) {
+        game.Invalidate();  // held still, the chain would leave nothing to paint
+        game.Frame();
+    }
 }
 BENCHMARK(BM_SdlLevelFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
