@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <atomic>
 #include <cerrno>
@@ -142,6 +145,10 @@ bool FileUtil::WriteAtomic(const std::string& path, std::string_view text, const
     if (!keepPreviousAs.empty()) KeepPrevious(path, keepPreviousAs);
     if (::rename(temp.c_str(), path.c_str()) != 0) return FailWrite(path, temp, -1);
     SyncFolder(FolderOf(path));
+#ifdef __EMSCRIPTEN__
+    // A web page's files live in memory: the page copies each completed save to the browser's store.
+    EM_ASM(if (Module["linkhomeSaved"]) Module["linkhomeSaved"]());
+#endif
     return true;
 }
 

@@ -2,6 +2,30 @@
 
 namespace adsdk {
 
+#ifdef ADSDK_REWARD_WORKER_INLINE
+
+RewardWorker::RewardWorker() = default;
+RewardWorker::~RewardWorker() = default;
+
+// A job posted by a running job waits for it, as it would on the thread.
+void RewardWorker::Post(std::function<void()> job) {
+    jobs_.push_back(std::move(job));
+    if (busy_) return;
+    busy_ = true;
+    while (!jobs_.empty()) {
+        auto next = std::move(jobs_.front());
+        jobs_.pop_front();
+        next();
+    }
+    busy_ = false;
+}
+
+void RewardWorker::Flush() {}  // every job has run by the time Post returns
+
+void RewardWorker::Run() {}
+
+#else
+
 RewardWorker::RewardWorker() : thread_([this] { Run(); }) {}
 
 RewardWorker::~RewardWorker() {
@@ -41,5 +65,7 @@ void RewardWorker::Run() {
         if (jobs_.empty()) idle_.notify_all();
     }
 }
+
+#endif
 
 }  // namespace adsdk

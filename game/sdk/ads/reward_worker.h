@@ -1,10 +1,15 @@
 #pragma once
-// The network's own thread: reward reports leave from here, as on a phone.
+// The network's own thread: reward reports leave from here, as on a phone. A web page built
+// without threads runs each job inline as it is posted; the hand-off is the same code path.
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define ADSDK_REWARD_WORKER_INLINE 1
+#endif
 
 namespace adsdk {
 
@@ -27,8 +32,10 @@ private:
     std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
+#ifndef ADSDK_REWARD_WORKER_INLINE
     bool stop_ = false;
-    std::thread thread_;
+#endif
+    std::thread thread_;  // never started inline
 };
 
 }  // namespace adsdk
