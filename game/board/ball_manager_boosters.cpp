@@ -23,12 +23,14 @@ void Sound(const char* name) {
     if (MusicMgr* music = MusicMgr::Instance()) music->PlaySoundOneShot(name);
 }
 
-// One booster of `index` leaves the stock, shown at once on its button.
+// One booster of `index` leaves the stock, shown at once on its button and written at once: a
+// game closed before the level ends must not hand it back.
 void Spend(int index) {
     UserData* user = Global::Config::userdata.get();
     int* owned = user ? PropItem::OwnedCount(*user, index) : nullptr;
     if (!owned) return;
     --*owned;
+    user->WriteData();
     if (StaticUI_Inside* hud = StaticUI_Inside::Current()) hud->UpdatePropsText(index, *owned);
 }
 

@@ -7,7 +7,9 @@
 #include "engine/core/scene_manager.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "level_ui/lack_moves_panel.h"
+#include "level_ui/prop_item.h"
 #include "link_fixture.h"
+#include "profile/user_data.h"
 
 namespace {
 
@@ -213,6 +215,20 @@ TEST_P(BoosterReshuffleTest, ABoosterThatLeavesNoChainIsFollowedByAReshuffle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterReshuffleTest, ::testing::Values(Prop_Type::Bomb, Prop_Type::Rocket));
+
+class BoosterSaveTest : public BoosterTest, public ::testing::WithParamInterface<Prop_Type> {};
+
+// A game killed mid-level after a booster must not give it back on the next start.
+TEST_P(BoosterSaveTest, ASpentBoosterIsOnFileAtOnce) {
+    PlayBoard(6, 6);
+    Fire(GetParam(), {3, 3});
+    UserData saved = UserData::LoadData();
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(*PropItem::OwnedCount(saved, index), index == static_cast<int>(GetParam()) ? 2 : 3) << index;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterSaveTest,
+                         ::testing::Values(Prop_Type::Bomb, Prop_Type::Rocket, Prop_Type::Change));
 
 TEST_F(BoosterTest, AColourChangeThatLeavesNoChainIsFollowedByAReshuffle) {
     // Four balls in five colours seldom hold three of one, so most recolourings leave no chain.
