@@ -40,7 +40,7 @@ Driver::Command Driver::Find(const std::string& name) {
         {"key", &Driver::Key},         {"press", &Driver::Press},     {"move", &Driver::Move},
         {"release", &Driver::Release}, {"drag", &Driver::Drag},       {"tap", &Driver::Tap},
         {"swipe", &Driver::Swipe},     {"clock", &Driver::WallClock}, {"state", &Driver::State},
-        {"screenshot", &Driver::Screenshot},
+        {"screenshot", &Driver::Screenshot}, {"hint", &Driver::Hint}, {"buttons", &Driver::Buttons},
     };
     auto it = commands.find(name);
     return it == commands.end() ? nullptr : it->second;

@@ -69,6 +69,8 @@ private:
     nlohmann::ordered_json WallClock(const DriverArgs& args);
     nlohmann::ordered_json State(const DriverArgs& args);
     nlohmann::ordered_json Screenshot(const DriverArgs& args);
+    nlohmann::ordered_json Hint(const DriverArgs& args);
+    nlohmann::ordered_json Buttons(const DriverArgs& args);
 
     // The screen point of a command's "cell", "world" or "screen" field.
     eng::Vector2 PointerTarget(const DriverArgs& args);
