@@ -73,10 +73,10 @@ bool SdlHost::StartSdl() {
     // The game takes no typed text, so X's input method needs no compose table; in a UTF-8
     // character set it parses thousands of lines of one at start-up (about 15 ms of the first
     // frame). Only the video start-up reads the character set: the game never sets a locale.
-    if (!std::getenv("LC_ALL")) setenv("LC_CTYPE", "C", 1);
+    if (!EnvSet("LC_ALL")) setenv("LC_CTYPE", "C", 1);
     // With no session bus, SDL's bus client would start a bus launcher (a process, and sometimes
     // a daemon that outlives the game) only to find the screensaver; the game needs no bus.
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    if (!EnvSet("DBUS_SESSION_BUS_ADDRESS")) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
