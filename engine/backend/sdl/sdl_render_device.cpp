@@ -160,11 +160,8 @@ void SdlRenderDevice::DrawTriangles(const DrawList& list, size_t& i, int screenH
     const std::string& name = first.texture;
     // The software renderer may draw a picture from its parts only, so it makes the whole
     // texture when something needs it; it only has to know the picture's size here.
-    SDL_Texture* texture = nullptr;
-    bool loaded = name.empty() || !visible;
-    if (!loaded && software_) loaded = textures_.Describe(name) != nullptr;
-    else if (!loaded) loaded = (texture = textures_.Get(name, frames_)) != nullptr;
-    bool skip = !visible || !loaded;
+    SDL_Texture* texture = software_ || name.empty() || !visible ? nullptr : textures_.Get(name, frames_);
+    bool skip = !visible || !(name.empty() || (software_ ? textures_.Describe(name) != nullptr : texture != nullptr));
     vertices_.clear();
     for (; i < list.commands.size(); ++i) {
         const DrawCommand& cmd = list.commands[i];

@@ -37,8 +37,8 @@ const TextureCache::Picture* TextureCache::Describe(const std::string& name) {
     return it->second ? &*it->second : nullptr;
 }
 
-void TextureCache::Remember(const std::string& name, const SDL_Surface* surface) {
-    pictures_[name] = Picture{surface->w, surface->h, surface->format->Amask == 0 && !SDL_HasColorKey(const_cast<SDL_Surface*>(surface))};
+void TextureCache::Remember(const std::string& name, SDL_Surface* surface) {
+    pictures_[name] = Picture{surface->w, surface->h, surface->format->Amask == 0 && !SDL_HasColorKey(surface)};
 }
 
 SDL_Texture* TextureCache::Part(const std::string& name, const SDL_Rect& src, uint64_t frame) {
@@ -90,9 +90,8 @@ SDL_Surface* TextureCache::LoadSurface(const std::string& name) const {
 SDL_Texture* TextureCache::Load(const std::string& name) {
     SDL_Surface* surface = CutSource(name);  // usually decoded a moment ago, when it was described
     SDL_Texture* tex = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    bool opaque = surface && surface->format->Amask == 0 && !SDL_HasColorKey(surface);
     if (!tex) return nullptr;
-    if (opaque) opaque_.insert(tex);
+    if (const Picture* picture = Describe(name); picture && picture->opaque) opaque_.insert(tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);  // sprites are drawn scaled down
     return tex;

@@ -48,7 +48,7 @@ private:
     void DropCutSource();
     static std::string PartKey(const std::string& name, const SDL_Rect& src);
     void Destroy(SDL_Texture* texture);
-    void Remember(const std::string& name, const SDL_Surface* surface);
+    void Remember(const std::string& name, SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     std::string dir_;
