@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/change_marks.h"
 #include "engine/core/component.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
@@ -170,6 +171,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool withR
 }
 
 void Engine::OnComponentAdded(Component* c) {
+    ChangeMarks::Mark();
     if (c->hasUpdate_ || c->hasLateUpdate_) {
         c->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(c);
@@ -205,6 +207,7 @@ void Engine::EndBatch() {
 }
 
 void Engine::OnActivated(GameObject* go) {
+    ChangeMarks::Mark();
     std::vector<Component*> comps;
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
@@ -217,6 +220,7 @@ void Engine::OnActivated(GameObject* go) {
 }
 
 void Engine::OnDeactivated(GameObject* go) {
+    ChangeMarks::Mark();
     std::vector<Component*> comps;
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
@@ -227,6 +231,7 @@ void Engine::OnDeactivated(GameObject* go) {
 }
 
 void Engine::OnEnabledChanged(Component* c, bool enabled) {
+    ChangeMarks::Mark();
     if (!c->gameObject->activeInHierarchy_ || !c->awoken_) return;
     if (enabled) {
         Wake(c);
@@ -265,6 +270,7 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::RemoveComponent(Component* c) {
+    ChangeMarks::Mark();
     GameObject* go = c->gameObject;
     if (c == go->transform_) {
         ENG_ASSERT(false, kTransformDestroy);
@@ -287,6 +293,7 @@ void Engine::RemoveComponent(Component* c) {
 }
 
 void Engine::RemoveObject(GameObject* go) {
+    ChangeMarks::Mark();
     // Children first, so a child's hooks still see its parent.
     std::vector<Transform*> kids = go->transform_->children();
     for (Transform* k : kids) RemoveObject(k->gameObject);

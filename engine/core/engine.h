@@ -15,6 +15,7 @@
 
 #include "engine/core/async_operation.h"
 #include "engine/core/clock.h"
+#include "engine/core/marked.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/engine_system.h"
@@ -47,7 +48,7 @@ public:
     InputState input;
     int targetFrameRate = 60;
     bool quitRequested = false;
-    Vector2 screenSize{1080, 1920};
+    Marked<Vector2> screenSize{{1080, 1920}};
 
     double pendingTimeScale() const { return pendingTimeScale_; }
     void SetPendingTimeScale(double s) { pendingTimeScale_ = s; }

@@ -22,7 +22,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    Marked<int> layer = 0;
 
     Transform* transform() const { return transform_; }
     RectTransform* rectTransform() const { return transform_->AsRect(); }

@@ -56,9 +56,9 @@ Rect RectTransform::rect() const {
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
     Vector2 ps = ParentSize();
     if (horizontal)
-        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * ps.x;
+        sizeDelta = {size - (anchorMax.x - anchorMin.x) * ps.x, sizeDelta.y};
     else
-        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * ps.y;
+        sizeDelta = {sizeDelta.x, size - (anchorMax.y - anchorMin.y) * ps.y};
 }
 
 void RectTransform::GetWorldCorners(Vector3 out[4]) const {

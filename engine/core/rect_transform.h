@@ -2,17 +2,18 @@
 // A transform laid out in its parent rectangle by anchors and pivot, as UI elements are.
 #include <cstdint>
 
+#include "engine/core/marked.h"
 #include "engine/core/transform.h"
 
 namespace eng {
 
 class RectTransform : public Transform {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{};
-    Vector2 sizeDelta{100, 100};
+    Marked<Vector2> anchorMin{{0.5f, 0.5f}};
+    Marked<Vector2> anchorMax{{0.5f, 0.5f}};
+    Marked<Vector2> pivot{{0.5f, 0.5f}};
+    Marked<Vector2> anchoredPosition{};
+    Marked<Vector2> sizeDelta{{100, 100}};
 
     RectTransform* AsRect() override { return this; }
     Vector3 localPosition() const override;

@@ -27,7 +27,7 @@ Vector3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(Vector3 world) {
     Vector3 parentEuler = parent_ ? parent_->eulerAngles() : Vector3{};
-    localEuler_ = world - parentEuler;
+    Set(localEuler_, world - parentEuler);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -53,13 +53,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
+    ChangeMarks::Mark();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetEulerAngles(worldEuler);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        Set(localScale_, {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     gameObject->OnParentChanged();
 }
@@ -108,6 +109,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(sib, this);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    ChangeMarks::Mark();
 }
 
 void Transform::SetAsLastSibling() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/change_marks.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/tween/sequence.h"
@@ -21,11 +22,11 @@ public:
     // The UI transform this is, without a dynamic cast on the hot layout paths.
     virtual RectTransform* AsRect() { return nullptr; }
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    virtual void SetLocalPosition(Vector3 v) { Set(localPosition_, v); }
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 v) { localEuler_ = v; }
+    void SetLocalEulerAngles(Vector3 v) { Set(localEuler_, v); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 v) { localScale_ = v; }
+    void SetLocalScale(Vector3 v) { Set(localScale_, v); }
 
     Vector3 position() const { return TransformPointFromParent(localPosition()); }
     void SetPosition(Vector3 world);
@@ -87,6 +88,12 @@ public:
 
 protected:
     Vector3 TransformPointFromParent(Vector3 local) const;
+    // Every write goes through here, so a moved transform marks the screen as changed.
+    static void Set(Vector3& field, Vector3 v) {
+        if (field == v) return;
+        field = v;
+        ChangeMarks::Mark();
+    }
     Vector3 localPosition_{};
 
 private:

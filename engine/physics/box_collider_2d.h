@@ -6,7 +6,7 @@ namespace eng {
 
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size{1, 1};
+    Marked<Vector2> size{{1, 1}};
     void BuildShape(WorldShape& out, const Affine2D& world) const override;
     using Collider2D::BuildShape;
 };

@@ -6,7 +6,7 @@ namespace eng {
 
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    Marked<float> radius = 0.5f;
     void BuildShape(WorldShape& out, const Affine2D& world) const override;
     using Collider2D::BuildShape;
 };

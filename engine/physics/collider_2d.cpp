@@ -21,7 +21,7 @@ Collider2D::~Collider2D() {
     if (system_) system_->Remove(this);
 }
 
-int Collider2D::layer() const { return gameObject ? gameObject->layer : 0; }
+int Collider2D::layer() const { return gameObject ? gameObject->layer.value() : 0; }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject ? gameObject->GetComponentInParent<Rigidbody2D>() : nullptr; }
 

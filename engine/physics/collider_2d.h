@@ -5,6 +5,7 @@
 
 #include "engine/core/affine2d.h"
 #include "engine/core/component.h"
+#include "engine/core/marked.h"
 #include "engine/core/math.h"
 #include "engine/physics/world_shape.h"
 
@@ -19,7 +20,7 @@ public:
     ~Collider2D() override;
 
     bool isTrigger = false;
-    Vector2 offset{};
+    Marked<Vector2> offset{};
 
     int layer() const;
     // The body on this object or the nearest parent; null when none.

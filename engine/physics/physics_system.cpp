@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/change_marks.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
@@ -78,6 +79,7 @@ void PhysicsSystem::Compact() {
         colliders_[w++] = c;
     }
     colliders_.resize(w);
+    queryShapes_.clear();  // slots moved
 }
 
 size_t PhysicsSystem::colliderCount() const {
@@ -95,15 +97,35 @@ bool PhysicsSystem::Better(float distance, float z, float bestDistance, float be
 
 // ---- queries ------------------------------------------------------------------------------------
 
+// A collider's world shape stays what it was until something is marked changed (a transform
+// moved, a collider's size, an object turned on or off), so a pointer held still over a board
+// at rest tests the same shapes frame after frame without building them again.
+const WorldShape& PhysicsSystem::QueryShape(const Collider2D& c) {
+    if (queryShapes_.size() < colliders_.size()) queryShapes_.resize(colliders_.size());
+    CachedShape& cached = queryShapes_[c.registryIndex_];
+    if (cached.builtAt != ChangeMarks::count() || cached.collider != &c) {
+        c.BuildShape(cached.shape);
+        cached.builtAt = ChangeMarks::count();
+        cached.collider = &c;
+    } else if (ChangeMarks::kVerify) {
+        c.BuildShape(scratch_);
+        if (!(scratch_ == cached.shape)) {
+            ChangeMarks::Missed("a collider's shape");
+            std::swap(cached.shape, scratch_);
+        }
+    }
+    return cached.shape;
+}
+
 Collider2D* PhysicsSystem::OverlapPoint(Vector2 point, int mask) {
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (Collider2D* c : colliders_) {
         if (!Eligible(c, mask)) continue;
-        c->BuildShape(scratch_);
-        if (!scratch_.Contains(point) || (best && scratch_.z >= bestZ)) continue;
+        const WorldShape& shape = QueryShape(*c);
+        if (!shape.Contains(point) || (best && shape.z >= bestZ)) continue;
         best = c;
-        bestZ = scratch_.z;
+        bestZ = shape.z;
     }
     return best;
 }
@@ -113,10 +135,10 @@ Collider2D* PhysicsSystem::OverlapCircle(Vector2 centre, float radius, int mask)
     float bestZ = 0;
     for (Collider2D* c : colliders_) {
         if (!Eligible(c, mask)) continue;
-        c->BuildShape(scratch_);
-        if (!scratch_.OverlapsCircle(centre, radius) || (best && scratch_.z >= bestZ)) continue;
+        const WorldShape& shape = QueryShape(*c);
+        if (!shape.OverlapsCircle(centre, radius) || (best && shape.z >= bestZ)) continue;
         best = c;
-        bestZ = scratch_.z;
+        bestZ = shape.z;
     }
     return best;
 }
@@ -125,8 +147,8 @@ int PhysicsSystem::OverlapCircleAll(Vector2 centre, float radius, int mask, std:
     out.clear();
     for (Collider2D* c : colliders_) {
         if (!Eligible(c, mask)) continue;
-        c->BuildShape(scratch_);
-        if (scratch_.OverlapsCircle(centre, radius)) out.push_back(c);
+        const WorldShape& shape = QueryShape(*c);
+        if (shape.OverlapsCircle(centre, radius)) out.push_back(c);
     }
     return static_cast<int>(out.size());
 }
@@ -139,19 +161,19 @@ RaycastHit2D PhysicsSystem::Raycast(Vector2 origin, Vector2 direction, float dis
     float bestZ = 0;
     for (Collider2D* c : colliders_) {
         if (!Eligible(c, mask)) continue;
-        c->BuildShape(scratch_);
-        bool inside = scratch_.Contains(origin);
+        const WorldShape& shape = QueryShape(*c);
+        bool inside = shape.Contains(origin);
         float t = -1;
         if (inside)
             t = queriesStartInColliders ? 0.0f : -1.0f;  // a ray starting inside ignores that collider when off
         else if (!pointTest)
-            t = scratch_.RayEntry(origin, dir, distance);
-        if (t < 0 || (hit.collider && !Better(t, scratch_.z, hit.distance, bestZ))) continue;
+            t = shape.RayEntry(origin, dir, distance);
+        if (t < 0 || (hit.collider && !Better(t, shape.z, hit.distance, bestZ))) continue;
         hit.collider = c;
         hit.distance = t;
         hit.point = origin + dir * t;
         hit.fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0;
-        bestZ = scratch_.z;
+        bestZ = shape.z;
     }
     return hit;
 }
@@ -162,24 +184,24 @@ bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
     float bestZ = 0;
     for (Collider2D* c : colliders_) {
         if (!Eligible(c, mask)) continue;
-        c->BuildShape(scratch_);
+        const WorldShape& shape = QueryShape(*c);
         float t = -1;
         Vector3 p;
         if (std::fabs(d.z) > 1e-6f) {
             // Flat shapes lie in their object's Z plane: test the point where the ray crosses it.
-            t = (scratch_.z - o.z) / d.z;
+            t = (shape.z - o.z) / d.z;
             p = ray.GetPoint(t);
-            if (t < 0 || t > maxDistance || !scratch_.Contains(p)) continue;
+            if (t < 0 || t > maxDistance || !shape.Contains(p)) continue;
         } else {
-            t = scratch_.RayEntry(o, Vector2(d.x, d.y).normalized(), maxDistance);
+            t = shape.RayEntry(o, Vector2(d.x, d.y).normalized(), maxDistance);
             if (t < 0) continue;
             p = ray.GetPoint(t);
         }
-        if (hit.collider && !Better(t, scratch_.z, hit.distance, bestZ)) continue;
+        if (hit.collider && !Better(t, shape.z, hit.distance, bestZ)) continue;
         hit.collider = c;
         hit.distance = t;
         hit.point = p;
-        bestZ = scratch_.z;
+        bestZ = shape.z;
     }
     return hit.collider != nullptr;
 }

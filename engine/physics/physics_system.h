@@ -71,7 +71,15 @@ private:
     std::vector<Collider2D*> colliders_;  // creation order; null where removed
     std::vector<Rigidbody2D*> bodies_;
     bool dirty_ = false;
-    WorldShape scratch_;
+    struct CachedShape {
+        WorldShape shape;
+        uint64_t builtAt = ~uint64_t{0};  // the change count it was built at
+        const Collider2D* collider = nullptr;
+    };
+    const WorldShape& QueryShape(const Collider2D& c);
+
+    std::vector<CachedShape> queryShapes_;  // by registry slot
+    WorldShape scratch_;                    // debug builds: the shape built again, to compare
     std::vector<WorldShape> shapes_;
     std::vector<Live> live_;
     std::vector<uint32_t> sweep_;

@@ -34,6 +34,12 @@ float RaySegment(Vector2 o, Vector2 dir, Vector2 a, Vector2 b) {
 }
 }  // namespace
 
+bool WorldShape::operator==(const WorldShape& o) const {
+    if (kind != o.kind || z != o.z || min != o.min || max != o.max) return false;
+    if (kind == Kind::Circle) return center == o.center && radius == o.radius;
+    return points == o.points && ends == o.ends;
+}
+
 void WorldShape::SetCircle(Vector2 c, float r) {
     kind = Kind::Circle;
     center = c;

@@ -18,6 +18,8 @@ struct WorldShape {
     Vector2 min, max;           // bounding box
     float z = 0;
 
+    // The same shape: what its kind uses (a polygon leaves the circle's fields as they were).
+    bool operator==(const WorldShape& o) const;
     void SetCircle(Vector2 c, float r);
     void BeginPolygons();
     void AddPoint(Vector2 p) { points.push_back(p); }

@@ -3,6 +3,7 @@
 // world units; the width follows the screen's aspect. Cameras paint in depth order.
 #include "engine/core/affine2d.h"
 #include "engine/core/component.h"
+#include "engine/core/marked.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/math.h"
 #include "engine/physics/ray.h"
@@ -18,16 +19,16 @@ public:
     Camera();
     ~Camera() override;
 
-    bool orthographic = true;
-    float orthographicSize = 5;
-    Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
-    ClearFlags clearFlags = ClearFlags::SolidColor;
-    float depth = -1;
-    int cullingMask = LayerMask::Everything;
+    Marked<bool> orthographic = true;
+    Marked<float> orthographicSize = 5;
+    Marked<Color> backgroundColor{{0.19f, 0.30f, 0.47f, 0}};
+    Marked<ClearFlags> clearFlags = ClearFlags::SolidColor;
+    Marked<float> depth = -1;
+    Marked<int> cullingMask = LayerMask::Everything;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     // Paints after the overlay (the UI) instead of before it: for effects that fly onto the HUD.
-    bool drawsOverUI = false;
+    Marked<bool> drawsOverUI = false;
 
     // The enabled camera tagged "MainCamera", else the first enabled one; null when none.
     static Camera* main();

@@ -8,7 +8,18 @@
 
 namespace eng {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(count, 0))); }
+void LineRenderer::SetPositionCount(int count) {
+    size_t n = static_cast<size_t>(std::max(count, 0));
+    if (n == positions_.size()) return;
+    positions_.resize(n);
+    ChangeMarks::Mark();
+}
+
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+    if (positions == positions_) return;
+    positions_ = positions;
+    ChangeMarks::Mark();
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index < 0 || index >= positionCount()) {
@@ -16,7 +27,10 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
                               std::to_string(positionCount() - 1) + "; set positionCount first");
         return;
     }
-    positions_[static_cast<size_t>(index)] = position;
+    Vector3& at = positions_[static_cast<size_t>(index)];
+    if (at == position) return;
+    at = position;
+    ChangeMarks::Mark();
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {

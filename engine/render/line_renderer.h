@@ -12,13 +12,13 @@ namespace eng {
 
 class LineRenderer : public Renderer {
 public:
-    bool useWorldSpace = true;
-    bool loop = false;
-    float startWidth = 1, endWidth = 1;
-    float widthMultiplier = 1;
-    Color startColor = Color::white(), endColor = Color::white();
-    int numCapVertices = 0;
-    int numCornerVertices = 0;
+    Marked<bool> useWorldSpace = true;
+    Marked<bool> loop = false;
+    Marked<float> startWidth = 1, endWidth = 1;
+    Marked<float> widthMultiplier = 1;
+    Marked<Color> startColor = Color::white(), endColor = Color::white();
+    Marked<int> numCapVertices = 0;
+    Marked<int> numCornerVertices = 0;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
     // Growing adds points at the origin; a negative count is taken as 0.
@@ -26,7 +26,7 @@ public:
     // Out-of-range indices are logged and ignored (reads give the origin).
     void SetPosition(int index, Vector3 position);
     Vector3 GetPosition(int index) const;
-    void SetPositions(const std::vector<Vector3>& positions) { positions_ = positions; }
+    void SetPositions(const std::vector<Vector3>& positions);
     const std::vector<Vector3>& positions() const { return positions_; }
     void SetWidth(float width) { startWidth = endWidth = width; }
     void SetColors(Color start, Color end) {

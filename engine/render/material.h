@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/marked.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -17,13 +18,19 @@ public:
     static std::shared_ptr<Material> Instantiate(const Material& source);
 
     std::string name;
-    std::string shader;
-    std::string mainTexture;  // empty: the renderer's own sprite, or untextured
+    Marked<std::string> shader;
+    Marked<std::string> mainTexture;  // empty: the renderer's own sprite, or untextured
 
-    void SetColor(const std::string& property, Color value) { colors_[property] = value; }
+    void SetColor(const std::string& property, Color value) {
+        colors_[property] = value;
+        ChangeMarks::Mark();
+    }
     // Unknown properties read as clear black / 0, as an unset shader value does.
     Color GetColor(const std::string& property) const;
-    void SetFloat(const std::string& property, float value) { floats_[property] = value; }
+    void SetFloat(const std::string& property, float value) {
+        floats_[property] = value;
+        ChangeMarks::Mark();
+    }
     float GetFloat(const std::string& property) const;
     bool HasColor(const std::string& property) const { return colors_.count(property) > 0; }
     bool HasFloat(const std::string& property) const { return floats_.count(property) > 0; }

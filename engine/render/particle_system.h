@@ -18,21 +18,24 @@ public:
     bool playOnAwake = true;
     float startLifetime = 1;
     float startSpeedMin = 1, startSpeedMax = 2;
-    float startSize = 0.2f;
-    float endSizeFactor = 1;  // size at the end of life, relative to the start
-    Color startColor = Color::white();
-    bool fadeOut = true;      // alpha runs to 0 over the life
+    Marked<float> startSize = 0.2f;
+    Marked<float> endSizeFactor = 1;  // size at the end of life, relative to the start
+    Marked<Color> startColor = Color::white();
+    Marked<bool> fadeOut = true;      // alpha runs to 0 over the life
     float gravityModifier = 0;
     int burstCount = 10;      // emitted at the start of each cycle
     float rateOverTime = 0;   // per second while playing
     float shapeRadius = 0;    // emission circle
     int maxParticles = 500;
-    const Sprite* sprite = nullptr;  // none: plain squares
+    Marked<const Sprite*> sprite = nullptr;  // none: plain squares
 
     void Play();
     // Stops emitting; live particles finish their life.
     void Stop();
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        if (!particles_.empty()) ChangeMarks::Mark();
+        particles_.clear();
+    }
     void Emit(int count);
     bool isPlaying() const { return playing_; }
     bool IsAlive() const { return playing_ || !particles_.empty(); }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/core/change_marks.h"
 #include "engine/core/debug.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -50,6 +51,7 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Add(Renderer* r) {
+    ChangeMarks::Mark();
     r->system_ = this;
     r->registryIndex_ = renderers_.size();
     renderers_.push_back(r);
@@ -57,6 +59,7 @@ void RenderSystem::Add(Renderer* r) {
 }
 
 void RenderSystem::Remove(Renderer* r) {
+    ChangeMarks::Mark();
     if (r->registryIndex_ < renderers_.size() && renderers_[r->registryIndex_] == r) {
         renderers_[r->registryIndex_] = nullptr;
         dirty_ = true;
@@ -66,11 +69,13 @@ void RenderSystem::Remove(Renderer* r) {
 }
 
 void RenderSystem::Add(Camera* c) {
+    ChangeMarks::Mark();
     c->system_ = this;
     cameras_.push_back(c);
 }
 
 void RenderSystem::Remove(Camera* c) {
+    ChangeMarks::Mark();
     std::erase(cameras_, c);
     std::erase(activeCameras_, c);
     c->system_ = nullptr;
@@ -179,18 +184,36 @@ void RenderSystem::BuildFrame() {
 
 void RenderSystem::OnRender() {
     if (!device_) return;  // nobody looks: the simulation runs without drawing
-    BuildFrame();
-    if (!invalid_ && device_->HoldsLastFrame() && list_.SameAs(shown_)) {
-        drewLast_ = false;
-        ++framesSkipped_;
-        device_->Skip();
+    bool untouched = !invalid_ && builtAt_ == ChangeMarks::count() && device_->HoldsLastFrame();
+    if (untouched && ++sinceCheck_ < checkEvery_) {
+        SkipFrame();
         return;
     }
+    sinceCheck_ = 0;
+    BuildFrame();
+    builtAt_ = ChangeMarks::count();
+    bool same = !invalid_ && device_->HoldsLastFrame() && list_.SameAs(shown_);
+    if (same) {
+        SkipFrame();
+        return;
+    }
+    if (untouched) ReportStale();
     invalid_ = false;
     drewLast_ = true;
     ++framesDrawn_;
     shown_.CopyFrom(list_);
     device_->Submit(list_);
+}
+
+void RenderSystem::SkipFrame() {
+    drewLast_ = false;
+    ++framesSkipped_;
+    device_->Skip();
+}
+
+void RenderSystem::ReportStale() {
+    ++staleFrames_;
+    ChangeMarks::Missed("the draw list");
 }
 
 }  // namespace eng

@@ -4,12 +4,16 @@
 // overlay (the UI) on top; then the cameras that draw over the UI; then hands the list to the
 // device. Buffers are kept between frames so a steady scene allocates nothing. A frame that would
 // paint exactly what the device already shows is not submitted: the device is told it was
-// skipped, so a window presents nothing while nothing on screen changes.
+// skipped, so a window presents nothing while nothing on screen changes. While no change mark
+// was made since the last build, the list is not even rebuilt; every checkEvery() such frames
+// it is rebuilt anyway and compared, so a field written behind the marks shows within a second
+// and is reported (every frame is checked in debug builds, so tests catch it).
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/affine2d.h"
+#include "engine/core/change_marks.h"
 #include "engine/core/engine_system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_context.h"
@@ -47,6 +51,10 @@ public:
     bool drewLastFrame() const { return drewLast_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
     uint64_t framesSkipped() const { return framesSkipped_; }
+    // Frames that differed from what the device showed although no change was marked.
+    uint64_t staleFrames() const { return staleFrames_; }
+    static int checkEvery() { return checkEvery_; }
+    static void SetCheckEvery(int frames) { checkEvery_ = frames < 1 ? 1 : frames; }
 
     Camera* mainCamera() const;
     // Enabled cameras of active objects, in paint order.
@@ -77,6 +85,8 @@ private:
     SortKey KeyOf(const Renderer& r, float z) const;
     void PaintCamera(const Camera& camera);
     void Compact();
+    void SkipFrame();
+    void ReportStale();
 
     std::vector<Renderer*> renderers_;  // creation order; null where removed
     std::vector<Camera*> cameras_;
@@ -93,6 +103,10 @@ private:
     bool drewLast_ = false;
     uint64_t framesDrawn_ = 0;
     uint64_t framesSkipped_ = 0;
+    uint64_t staleFrames_ = 0;
+    uint64_t builtAt_ = ~uint64_t{0};  // the change count the list was built at
+    int sinceCheck_ = 0;
+    static inline int checkEvery_ = ChangeMarks::kVerify ? 1 : 60;
     RenderStats stats_;
     RenderDevice* device_ = nullptr;
     std::function<void(DrawList&)> overlay_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/affine2d.h"
 #include "engine/core/component.h"
+#include "engine/core/marked.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
 
@@ -21,9 +22,9 @@ public:
     Renderer();
     ~Renderer() override;
 
-    int sortingLayerID = SortingLayer::Default;
-    int sortingOrder = 0;
-    std::shared_ptr<Material> sharedMaterial;
+    Marked<int> sortingLayerID = SortingLayer::Default;
+    Marked<int> sortingOrder = 0;
+    Marked<std::shared_ptr<Material>> sharedMaterial;
 
     std::string sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID); }
     // An unknown name is logged and leaves the layer unchanged.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/marked.h"
 #include "engine/render/sorting_layer.h"
 
 namespace eng {
@@ -15,8 +16,8 @@ public:
     SortingGroup();
     ~SortingGroup() override;
 
-    int sortingLayerID = SortingLayer::Default;
-    int sortingOrder = 0;
+    Marked<int> sortingLayerID = SortingLayer::Default;
+    Marked<int> sortingOrder = 0;
     uint64_t sequence() const { return sequence_; }
 
 private:

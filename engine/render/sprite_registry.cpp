@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/change_marks.h"
 #include "engine/core/debug.h"
 
 namespace eng {
@@ -70,6 +71,7 @@ bool SpriteRegistry::Has(const std::string& name) {
 void SpriteRegistry::Register(const Sprite& sprite) {
     EnsureLoaded();  // so a later first lookup cannot overwrite it from the manifest
     sprites_[sprite.name] = sprite;
+    ChangeMarks::Mark();
 }
 
 bool SpriteRegistry::LoadManifest(const std::string& path) {
@@ -99,6 +101,7 @@ bool SpriteRegistry::LoadManifestText(const std::string& text) {
         else
             ++bad;
     }
+    ChangeMarks::Mark();
     if (bad > 0)
         Debug::LogError("sprite.manifest", std::to_string(bad) + " sprite manifest entries lack a name; skipped");
     return true;

@@ -6,7 +6,7 @@ namespace eng {
 
 Rect SpriteRenderer::localBounds() const {
     if (!sprite) return {};
-    Vector2 s = drawMode == SpriteDrawMode::Sliced ? size : sprite->worldSize();
+    Vector2 s = drawMode == SpriteDrawMode::Sliced ? size.value() : sprite->worldSize();
     return {-sprite->pivot.x * s.x, -sprite->pivot.y * s.y, s.x, s.y};
 }
 

@@ -16,12 +16,12 @@ public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const std::string& spriteName) : sprite(Sprite::Find(spriteName)) {}
 
-    const Sprite* sprite = nullptr;  // none: draws nothing
-    Color color = Color::white();
-    bool flipX = false;
-    bool flipY = false;
-    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-    Vector2 size{1, 1};  // sliced mode only
+    Marked<const Sprite*> sprite = nullptr;  // none: draws nothing
+    Marked<Color> color = Color::white();
+    Marked<bool> flipX = false;
+    Marked<bool> flipY = false;
+    Marked<SpriteDrawMode> drawMode = SpriteDrawMode::Simple;
+    Marked<Vector2> size{{1, 1}};  // sliced mode only
 
     void SetSprite(const std::string& name) { sprite = Sprite::Find(name); }
     std::string spriteName() const { return sprite ? sprite->name : std::string(); }

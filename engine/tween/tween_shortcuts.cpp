@@ -85,9 +85,9 @@ Tween AxisTween(Transform* t, float end, float duration, bool snapping) {
 Vector2 AnchorPos(RectTransform& t) { return t.anchoredPosition; }
 void SetAnchorPos(RectTransform& t, Vector2 v) { t.anchoredPosition = v; }
 float AnchorX(RectTransform& t) { return t.anchoredPosition.x; }
-void SetAnchorX(RectTransform& t, float v) { t.anchoredPosition.x = v; }
+void SetAnchorX(RectTransform& t, float v) { t.anchoredPosition = {v, t.anchoredPosition.y}; }
 float AnchorY(RectTransform& t) { return t.anchoredPosition.y; }
-void SetAnchorY(RectTransform& t, float v) { t.anchoredPosition.y = v; }
+void SetAnchorY(RectTransform& t, float v) { t.anchoredPosition = {t.anchoredPosition.x, v}; }
 Vector2 SizeDelta(RectTransform& t) { return t.sizeDelta; }
 void SetSizeDelta(RectTransform& t, Vector2 v) { t.sizeDelta = v; }
 

@@ -13,10 +13,10 @@ enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
 class Canvas : public Component {
 public:
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int sortingOrder = 0;
-    float scaleFactor = 1;             // written by a CanvasScaler
-    float referencePixelsPerUnit = 100;
+    Marked<RenderMode> renderMode = RenderMode::ScreenSpaceOverlay;
+    Marked<int> sortingOrder = 0;
+    Marked<float> scaleFactor = 1;             // written by a CanvasScaler
+    Marked<float> referencePixelsPerUnit = 100;
     UICamera worldCamera;              // world space; empty uses UICamera::Main()
 
     void Awake() override;

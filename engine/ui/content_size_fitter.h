@@ -1,6 +1,7 @@
 #pragma once
 // Resizes its own rectangle to the size its layout sources ask for.
 #include "engine/core/component.h"
+#include "engine/core/marked.h"
 
 namespace eng {
 
@@ -12,8 +13,8 @@ public:
     ContentSizeFitter& operator=(const ContentSizeFitter&) = delete;
 
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    Marked<FitMode> horizontalFit = FitMode::Unconstrained;
+    Marked<FitMode> verticalFit = FitMode::Unconstrained;
 
     void SetLayoutHorizontal() { Fit(0); }
     void SetLayoutVertical() { Fit(1); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/marked.h"
 #include "engine/core/rect_transform.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_draw_context.h"
@@ -14,7 +15,7 @@ class Canvas;
 
 class Graphic : public Component {
 public:
-    Color color = Color::white();
+    Marked<Color> color = Color::white();
     bool raycastTarget = true;
 
     RectTransform* rectTransform() const;
@@ -22,7 +23,11 @@ public:
 
     // Extra colour set by selectables and toggles (pressed tint, hidden check mark).
     Color tint() const { return tint_; }
-    void SetTint(Color c) { tint_ = c; }
+    void SetTint(Color c) {
+        if (tint_ == c) return;
+        tint_ = c;
+        ChangeMarks::Mark();
+    }
 
     // Appends this graphic's geometry in screen pixels.
     virtual void Append(DrawList& list, const UIDrawContext& ctx) const;

@@ -6,11 +6,11 @@ namespace eng {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
-    float spacing = 0;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
+    Marked<float> spacing = 0;
+    Marked<bool> childForceExpandWidth = true;
+    Marked<bool> childForceExpandHeight = true;
+    Marked<bool> childControlWidth = true;
+    Marked<bool> childControlHeight = true;
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

@@ -17,13 +17,13 @@ public:
     enum OriginVertical { Bottom = 0, Top = 1 };
     enum Origin360 { Origin360Bottom = 0, Origin360Right = 1, Origin360Top = 2, Origin360Left = 3 };
 
-    std::string sprite;  // empty draws an untextured rectangle
-    Type type = Type::Simple;
-    FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;
-    bool fillClockwise = true;
-    bool fillCenter = true;
-    bool preserveAspect = false;
+    Marked<std::string> sprite;  // empty draws an untextured rectangle
+    Marked<Type> type = Type::Simple;
+    Marked<FillMethod> fillMethod = FillMethod::Radial360;
+    Marked<int> fillOrigin = 0;
+    Marked<bool> fillClockwise = true;
+    Marked<bool> fillCenter = true;
+    Marked<bool> preserveAspect = false;
 
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Math::Clamp01(v); }
@@ -47,7 +47,7 @@ private:
     void BuildLinearFill(std::vector<Vertex>& out, Rect r, const SpriteMetrics& m, Color c) const;
     void BuildRadialFill(std::vector<Vertex>& out, Rect r, const SpriteMetrics& m, Color c) const;
 
-    float fillAmount_ = 1;
+    Marked<float> fillAmount_ = 1;
 };
 
 }  // namespace eng

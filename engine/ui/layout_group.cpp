@@ -27,7 +27,7 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    int a = static_cast<int>(childAlignment);
+    int a = static_cast<int>(childAlignment.value());
     return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
@@ -49,13 +49,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
     if (!child) return;
     if (axis == 0) {
-        child->anchorMin.x = child->anchorMax.x = 0;
-        child->sizeDelta.x = size;
-        child->anchoredPosition.x = pos + size * child->pivot.x;
+        child->anchorMin = {0, child->anchorMin.y};
+        child->anchorMax = {0, child->anchorMax.y};
+        child->sizeDelta = {size, child->sizeDelta.y};
+        child->anchoredPosition = {pos + size * child->pivot.x, child->anchoredPosition.y};
     } else {
-        child->anchorMin.y = child->anchorMax.y = 1;
-        child->sizeDelta.y = size;
-        child->anchoredPosition.y = -pos - size * (1 - child->pivot.y);
+        child->anchorMin = {child->anchorMin.x, 1};
+        child->anchorMax = {child->anchorMax.x, 1};
+        child->sizeDelta = {child->sizeDelta.x, size};
+        child->anchoredPosition = {child->anchoredPosition.x, -pos - size * (1 - child->pivot.y)};
     }
 }
 

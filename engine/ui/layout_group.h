@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/marked.h"
 #include "engine/core/rect_transform.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/i_layout_element.h"
@@ -18,8 +19,8 @@ public:
     LayoutGroup(const LayoutGroup&) = delete;
     LayoutGroup& operator=(const LayoutGroup&) = delete;
 
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    Marked<RectOffset> padding;
+    Marked<TextAnchor> childAlignment = TextAnchor::UpperLeft;
 
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;

@@ -12,11 +12,11 @@ class Text : public Graphic, public ILayoutElement {
 public:
     Text() { color = Color(0.196f, 0.196f, 0.196f, 1); }
 
-    std::string text;  // UTF-8
-    int fontSize = 14;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool bold = false;
-    Color outline = Color::clear();  // clear: no outline
+    Marked<std::string> text;  // UTF-8
+    Marked<int> fontSize = 14;
+    Marked<TextAnchor> alignment = TextAnchor::UpperLeft;
+    Marked<bool> bold = false;
+    Marked<Color> outline = Color::clear();  // clear: no outline
 
     // Size of a text in pixels at a font size; the renderer installs its font metrics.
     static std::function<Vector2(const std::string&, float fontSize, bool bold)> measure;

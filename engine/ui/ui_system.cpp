@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/change_marks.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_system.h"
@@ -40,9 +41,19 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
     return out;
 }
 
+// Layout reads only marked fields (rectangles, texts, sprites, layout settings, what is active and
+// the screen size), so once a pass found nothing to move, passes place everything where it
+// already is until something is marked. A pass that moved something runs again the next frame,
+// as nested fitters may need a second one.
 void UISystem::UpdateCanvases() {
+    uint64_t before = ChangeMarks::count();
+    bool settled = settledAt_ == before;
+    if (settled && !ChangeMarks::kVerify) return;
     for (Canvas* c : RootCanvases()) c->FitToScreen();
     LayoutRebuilder::RebuildControlled();
+    uint64_t after = ChangeMarks::count();
+    if (settled && after != before) ChangeMarks::Missed("the layout");
+    settledAt_ = after == before ? after : ~uint64_t{0};
 }
 
 namespace {

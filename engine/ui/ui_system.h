@@ -2,6 +2,7 @@
 // The UI's part of the frame: pointer events before the per-frame hooks, canvas fitting and
 // layout in the layout step, and the canvases' geometry for the render system, which paints it
 // after the world (AppendUI, installed as the render system's overlay).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/engine_system.h"
@@ -36,6 +37,7 @@ public:
 private:
     EventSystem events_;
     const EngineSystem* overlayOwner_ = nullptr;
+    uint64_t settledAt_ = ~uint64_t{0};  // the change count at a layout pass that moved nothing
 };
 
 }  // namespace eng

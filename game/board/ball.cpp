@@ -27,7 +27,8 @@ void Ball::FadeAtTopEdge() {
     float alpha = eng::Math::Clamp01((top - bottomOfBall) / kCell);
     if (alpha == shownAlpha_) return;
     // The ball's picture and its colour symbol alike.
-    for (eng::SpriteRenderer* look : gameObject->GetComponentsInChildren<eng::SpriteRenderer>()) look->color.a = alpha;
+    for (eng::SpriteRenderer* look : gameObject->GetComponentsInChildren<eng::SpriteRenderer>())
+        look->color = look->color.WithAlpha(alpha);
     shownAlpha_ = alpha;
 }
 

@@ -20,7 +20,7 @@ MainUI* Strip() {
 // Screen pixels per canvas unit of the strip's canvas.
 float PixelsPerUnit(const MainUI& ui) {
     const eng::Canvas* canvas = ui.canvas ? ui.canvas->gameObject->GetComponent<eng::Canvas>() : nullptr;
-    return canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor : 1.f;
+    return canvas && canvas->scaleFactor > 0 ? canvas->scaleFactor.value() : 1.f;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void ShowBrush::DoShow() {
     eng::Sequence seq = eng::Tweens::Sequence();
     eng::Ref<ShowBrush> self = this;
     if (image) {
-        image->color.a = 0;
+        image->color = image->color.WithAlpha(0);
         eng::Ref<eng::Image> look = image;
         seq.Insert(0, eng::Tweens::ToAlpha([look] { return look ? look->color : eng::Color{}; },
                                            [look](eng::Color c) {
@@ -69,7 +69,7 @@ void ShowBrush::Show(eng::Vector3 pos) {
     transform()->SetPosition(pos);
     gameObject->SetActive(true);
     if (star) star->SetActive(false);
-    if (image) image->color.a = 1;
+    if (image) image->color = image->color.WithAlpha(1);
     eng::Transform* t = transform();
     eng::Tweens::Kill(t);
     t->SetLocalScale({1.8f, 1.8f, 1});

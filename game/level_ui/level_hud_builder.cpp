@@ -97,14 +97,14 @@ eng::GameObject* Counter(Transform* root, const char* name, float x, const char*
 void PraiseLabel(StaticUI_Inside* hud, Transform* root) {
     RectTransform* rt = UiKit::Box("Praise", root, {0.5f, 0.5f}, {0, 380}, {900, 180});
     eng::Text* t = UiKit::Label(rt, "", 120, Color::Bytes(255, 214, 64), Color::Bytes(150, 40, 110));
-    t->color.a = 0;
+    t->color = t->color.WithAlpha(0);
     auto* animator = rt->gameObject->AddComponent<eng::Animator>();
     eng::Ref<eng::Text> label = t;
     animator->OnTrigger("Show", [rt, label] {
         if (!label) return;
         eng::Tweens::Kill(rt);
         eng::Tweens::Kill(label.get());
-        label->color.a = 1;
+        label->color = label->color.WithAlpha(1);
         rt->SetLocalScale({0.3f, 0.3f, 1});
         eng::DOScale(rt, 1.0f, 0.35f).SetEase(eng::Ease::OutBack);
         eng::Tweens::ToAlpha([label] { return label ? label->color : Color{}; },

@@ -51,7 +51,7 @@ void QuitLevel::ShowCost() {
     bool costs = !user || user->live > 0;
     if (tip) tip->text = costs ? kLoseLife : kNoLifeLeft;
     if (lifeCost) lifeCost->SetActive(costs);
-    if (heart) heart->color.a = costs ? 1.0f : NO_COST_ALPHA;
+    if (heart) heart->color = heart->color.WithAlpha(costs ? 1.0f : NO_COST_ALPHA);
 }
 
 void QuitLevel::Stay() {

@@ -26,7 +26,7 @@ void FurnitrueClickItem::Follow() {
     if (!cam || !piece || !canvas || !rt) return;
     eng::Vector3 screen = cam->WorldToScreenPoint(piece->position() + offset);
     eng::Vector2 size = eng::Engine::Get().screenSize;
-    float scale = canvas->scaleFactor > 0 ? canvas->scaleFactor : 1;
+    float scale = canvas->scaleFactor > 0 ? canvas->scaleFactor.value() : 1.f;
     rt->anchoredPosition = {(screen.x - size.x / 2) / scale, (screen.y - size.y / 2) / scale};
 }
 

@@ -1,6 +1,10 @@
 // A frame is drawn only when it paints something new: the headless device's counters show which
-// triggers draw and that an unchanged screen draws nothing.
+// triggers draw and that an unchanged screen draws nothing. The fixture checks a rebuilt list
+// only every thousand unmarked frames, so each trigger below is seen through its change mark.
 #include <vector>
+
+#include "engine/render/line_renderer.h"
+#include "engine/ui/canvas_group.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -16,6 +20,7 @@ namespace {
 class RedrawTest : public UITest {
 protected:
     RedrawTest() {
+        RenderSystem::SetCheckEvery(1000);
         for (const char* n : {"rd_a", "rd_b"}) {
             Sprite s;
             s.name = n;
@@ -32,6 +37,7 @@ protected:
         button = MakeButton("button", canvasObject->transform(), {0, -300}, &clicks);
         Settle();
     }
+    ~RedrawTest() override { RenderSystem::SetCheckEvery(kDefaultCheck); }
     // Steps until the screen is still (the first frames lay out and draw), then measures from there.
     void Settle() {
         Step(3);
@@ -45,6 +51,7 @@ protected:
         return host.device().framesDrawn() - before;
     }
 
+    static inline const int kDefaultCheck = RenderSystem::checkEvery();
     SpriteRenderer* sprite = nullptr;
     Text* label = nullptr;
     Button* button = nullptr;
@@ -72,9 +79,18 @@ TEST_F(RedrawTest, EveryVisibleChangeDrawsItsFrame) {
         {"sprite swap", [this] { sprite->sprite = Sprite::Find("rd_b"); }},
         {"fill amount", [this] { sprite->material()->SetFloat("_FillAmount", 0.5f); }},
         {"transform", [this] { sprite->transform()->SetPosition({1, 0, 0}); }},
+        {"image sprite", [this] { button->GetComponent<Image>()->sprite = "rd_b"; }},
         {"deactivation", [this] { button->gameObject->SetActive(false); }},
+        {"camera zoom", [this] { Camera::main()->orthographicSize = 4; }},
         {"renderer off", [this] { sprite->SetEnabled(false); }},
         {"screen size", [this] { engine.screenSize = {720, 1280}; }},
+        {"anchored position", [this] { label->rectTransform()->anchoredPosition = {0, 200}; }},
+        {"group alpha", [this] { label->gameObject->AddComponent<CanvasGroup>()->alpha = 0.5f; }},
+        {"new line", [this] {
+             auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+             line->SetPositions({{0, 0, 0}, {1, 1, 0}});
+         }},
+        {"destroyed", [this] { Destroy(label->gameObject); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,6 +99,20 @@ TEST_F(RedrawTest, EveryVisibleChangeDrawsItsFrame) {
         EXPECT_EQ(DrawnOver(1), 1u);
         EXPECT_EQ(DrawnOver(30), 0u) << "once drawn, the new picture stays";
     }
+}
+
+// A write the marks cannot see (a member of a vector on its own) still shows at the next check,
+// and is reported.
+TEST_F(RedrawTest, AFieldWrittenBehindTheMarksShowsAtTheNextCheckAndIsReported) {
+    RenderSystem::SetCheckEvery(10);
+    label->text = "2 lives";  // a marked change: the list is rebuilt and the count starts over
+    Step(1);
+    Vector2& size = label->rectTransform()->sizeDelta;
+    size.x = 200;
+    EXPECT_EQ(DrawnOver(9), 0u) << "no mark, so no rebuild before the check";
+    EXPECT_EQ(DrawnOver(1), 1u);
+    EXPECT_EQ(engine.System<RenderSystem>().staleFrames(), 1u);
+    ChangeMarks::ForgetMissed();  // provoked here on purpose
 }
 
 TEST_F(RedrawTest, ARunningTweenDrawsEveryFrameUntilItEnds) {

@@ -8,6 +8,7 @@
 #include "engine/core/debug.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "missed_mark_check.h"
 
 namespace eng::test {
 

@@ -60,7 +60,7 @@ TEST_F(ScrollTest, DragOfTenPixelsCancelsTheClickNineDoesNot) {
         Release();
         EXPECT_EQ(clicks, c.wantClicks);
         scroll->StopMovement();
-        content->anchoredPosition = {};
+        content->anchoredPosition = eng::Vector2{};
         Step();
     }
 }

@@ -131,7 +131,7 @@ TEST_F(UITest, WorldSpaceCanvasIsHitThroughItsCamera) {
     c->worldCamera.worldToScreen = [](Vector3 w) { return Vector2{w.x * 10 + 100, w.y * 10 + 100}; };
     c->worldCamera.screenToWorld = [](Vector2 s) { return Vector3{(s.x - 100) / 10, (s.y - 100) / 10, 0}; };
     world->rectTransform()->sizeDelta = {40, 40};
-    world->rectTransform()->anchoredPosition = {};  // it was fitted as an overlay when added
+    world->rectTransform()->anchoredPosition = eng::Vector2{};  // it was fitted as an overlay when added
     int clicks = 0;
     MakeButton("b", world->transform(), {}, &clicks)->gameObject->rectTransform()->sizeDelta = {20, 10};
     Step();

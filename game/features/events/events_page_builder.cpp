@@ -73,7 +73,7 @@ void TaskList(RectTransform* page, EventsPanel& panel) {
     group->spacing = B::ROW_SPACING;
     group->childAlignment = eng::TextAnchor::UpperCenter;
     group->childForceExpandWidth = group->childForceExpandHeight = false;
-    group->padding.top = group->padding.bottom = 10;
+    group->padding = eng::RectOffset{.top = 10, .bottom = 10};
     items->gameObject->AddComponent<eng::ContentSizeFitter>()->verticalFit =
         eng::ContentSizeFitter::FitMode::PreferredSize;
     for (int i = 0; i < TaskManager::TASK_COUNT; ++i) panel.taskList.emplace_back(Row(items));

@@ -88,7 +88,7 @@ RankPopUp* RankPopUpBuilder::Build(Transform* parent, Vector2 pos, Vector2 size,
     group->spacing = ROW_SPACING;
     group->childAlignment = eng::TextAnchor::UpperCenter;
     group->childForceExpandWidth = group->childForceExpandHeight = false;
-    group->padding.top = 4;
+    group->padding = eng::RectOffset{.top = 4};
     items->gameObject->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
     pop->Items = items;
     pop->contentRect = items;

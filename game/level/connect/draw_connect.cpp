@@ -285,7 +285,7 @@ void DrawConnect::ShowErrorIcon(eng::Vector3 targetPos) {
         t->SetPosition(targetPos);
         eng::SpriteRenderer* sprite = mark->GetComponent<eng::SpriteRenderer>();
         if (!sprite) return;
-        sprite->color.a = 1;  // a pooled mark comes back faded out
+        sprite->color = sprite->color.WithAlpha(1);  // a pooled mark comes back faded out
         eng::Ref<eng::SpriteRenderer> look = sprite;
         eng::Ref<eng::GameObject> ref = mark;
         eng::Tweens::ToAlpha([look] { return look ? look->color : eng::Color{}; },
