@@ -11,6 +11,7 @@
 #include "diagnostics/driver/driver_session.h"
 #include "diagnostics/driver/level_start.h"
 #include "engine/core/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/platform/file_util.h"
 #include "startup/loading_progress.h"
 
@@ -35,9 +36,13 @@ BENCHMARK(BM_SimAttempt)->Arg(2)->Arg(42)->Unit(benchmark::kMillisecond)->Iterat
 
 // Kept out of line so callgrind can count the measured frames alone:
 //   valgrind --tool=callgrind --toggle-collect='*StepMeasuredFrame*' ...
+// and divide by the calls of StepMeasuredFrame (callgrind_annotate --tree=caller): the warm-up
+// runs of the benchmark library are collected too, so its iteration count is not the divisor.
 [[gnu::noinline]] void StepMeasuredFrame(DriverSession& session) { session.Step(1); }
 
-// One 60 Hz frame of the level scene with a chain held under the pointer.
+// One 60 Hz frame of the level scene with a chain held under the pointer. With the argument 1
+// every frame is drawn as if the window had been exposed, so the draw list is rebuilt and
+// submitted each time: the cost of a frame in which something on screen changed.
 void BM_LevelFrameMidMove(benchmark::State& state) {
     Driver driver;
     driver.Handle({{"cmd", "new"}, {"data_dir", BenchDir("frame")}, {"seed", 3}});
@@ -45,14 +50,20 @@ void BM_LevelFrameMidMove(benchmark::State& state) {
     driver.Handle({{"cmd", "step"}, {"seconds", 3}});
     driver.Handle({{"cmd", "press"}, {"cell", {0, 0}}});
     driver.Handle({{"cmd", "move"}, {"cell", {1, 1}}});
-    const eng::HeadlessDevice& device = driver.session()->host().device();
+    DriverSession& session = *driver.session();
+    const eng::HeadlessDevice& device = session.host().device();
+    eng::RenderSystem& render = session.engine().System<eng::RenderSystem>();
+    bool everyFrameDrawn = state.range(0) == 1;
     uint64_t drawn = device.framesDrawn(), skipped = device.framesSkipped();
-    for (auto _ : state) StepMeasuredFrame(*driver.session());
-    // Frames that painted something new; the others were built, compared and not submitted.
+    for (auto _ : state) {
+        if (everyFrameDrawn) render.Invalidate();
+        StepMeasuredFrame(session);
+    }
+    // Frames that painted something new; the others were not submitted.
     double frames = static_cast<double>(device.framesDrawn() - drawn + device.framesSkipped() - skipped);
     state.counters["drawn_share"] = frames > 0 ? static_cast<double>(device.framesDrawn() - drawn) / frames : 0;
 }
-BENCHMARK(BM_LevelFrameMidMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameMidMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void ZeroLoadingBar(DriverSession& s) {
     for (eng::GameObject* root : s.engine().RootObjects(&s.engine().activeScene()))

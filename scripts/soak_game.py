@@ -348,7 +348,7 @@ class Worker:
         self.state = s
         self.game_time = s["time"]
         for entry in s.get("log", []):
-            if entry.get("level") == "error" and entry.get("code", "").startswith(("json.", "save", "file")):
+            if entry.get("level") == "error" and entry.get("code", "").startswith(("json.", "save", "file", "marks.")):
                 raise Fault(f"the game logged {entry}")
         self.ledger.see(s, read_saves(self.folder), self.game_time)
         self.f["checks"] = self.ledger.checks
