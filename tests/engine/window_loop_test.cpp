@@ -1,6 +1,8 @@
 // The window's loop without a window: its frame schedule, and what the SDL device presents and
 // keeps in memory.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/backend/sdl/frame_pacer.h"
 #include "test_engine.h"
@@ -228,6 +230,55 @@ TEST_F(SdlDeviceTest, SlicedPiecesShowOnlyTheirTexelsAndMeetWithoutAGap) {
         for (int x = 21; x < 31; ++x) ASSERT_EQ(px[y * 64 + x], 0xFF0000FFu) << x << "," << y;
         ASSERT_NE(px[y * 64 + 20], 0xFF000000u) << "a gap at the seam, row " << y;
     }
+}
+
+// A copy drawn at one size frame after frame is drawn from a picture scaled once; it paints the
+// pixels the renderer's own scaling did, blended and tinted alike, within two levels. One that changes size every
+// frame (a tween) is left to the renderer.
+TEST_F(SdlDeviceTest, ACopyScaledOnceLooksAsTheRenderersOwnScaling) {
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                px[y * 16 + x] = (opaque ? 0xFF000000u : static_cast<Uint32>(40 + 13 * y) << 24) |
+                                 static_cast<Uint32>(16 * x) << 16 | static_cast<Uint32>(255 - 9 * y) << 8 |
+                                 static_cast<Uint32>((x * y * 7) & 0xFF);
+        IMG_SavePNG(s, (dir_ / "gradient.png").c_str());
+        SDL_FreeSurface(s);
+        device_->ForgetTextures();
+        DrawList list;
+        list.clearColor = Color(0.1f, 0.2f, 0.3f);
+        AddBox(list, "", {0, 0, 64, 30}, Color(0.8f, 0.4f, 0.1f));
+        AddBox(list, "gradient", {7.6f, 3.3f, 37.9f, 29.2f}, Color(0.9f, 1, 0.7f, opaque ? 1 : 0.8f));
+        AddBox(list, "gradient", {50.2f, 40.7f, 9.1f, 11.6f}, Color::white());  // scaled down
+        std::vector<Uint32> scaledEachTime;
+        for (uint64_t frame = 1; frame <= TextureCache::kSteadyFrames + 1; ++frame) {
+            device_->RedrawAll();
+            device_->Submit(list);
+            device_->FinishFrame();
+            if (frame + 1 == TextureCache::kSteadyFrames) scaledEachTime = Pixels();
+        }
+        EXPECT_EQ(device_->textures().sizedCount(), 2u);
+        // Opaque copies match exactly; a translucent one drawn untinted is blended by other
+        // arithmetic than the renderer's scratch copy, at most two levels apart.
+        std::vector<Uint32> now = Pixels();
+        int worst = 0;
+        for (size_t k = 0; k < now.size(); ++k)
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((now[k] >> shift) & 255) -
+                                                 static_cast<int>((scaledEachTime[k] >> shift) & 255)));
+        EXPECT_LE(worst, opaque ? 0 : 2);
+    }
+    DrawList growing;
+    for (int i = 0; i < 10; ++i) {
+        growing.commands.clear();
+        AddBox(growing, "gradient", {2, 2, 20.0f + static_cast<float>(i), 20}, Color::white());
+        device_->Submit(growing);
+        device_->FinishFrame();
+    }
+    EXPECT_EQ(device_->textures().sizedCount(), 2u) << "no copy for a size seen once";
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ void SdlRenderDevice::Submit(const DrawList& list) {
     text_->EndFrame();
     drewThisFrame_ = true;
     SweepTextures();
+    // Copies scaled for sizes no longer drawn (a scene left, a panel closed) go after a while.
+    if (submitted_ % kSizedKeptFrames == 0) textures_.ReleaseSizedUnusedSince(submitted_ - kSizedKeptFrames);
 }
 
 void SdlRenderDevice::DrawPass(const DrawList& list, int screenH) {
@@ -233,12 +235,31 @@ void SdlRenderDevice::FlushCopyingQuads(const std::string& name) {
         }
         drawTriangles(pending, i);
         if (part) SnapToPixels(*quad);
-        if (!part) from = wholeTexture();
-        if (from || !textured) Copy(from, *quad, part || !src ? nullptr : &*src, flip);
+        if (textured && flip == SDL_FLIP_NONE && CopySized(name, *src, *quad)) {
+            // drawn from a copy scaled once
+        } else {
+            if (!part) from = wholeTexture();
+            if (from || !textured) Copy(from, *quad, part || !src ? nullptr : &*src, flip);
+        }
         i += 6;
         pending = i;
     }
     drawTriangles(pending, n);
+}
+
+// The renderer scales a copy by stretching its texels into a scratch picture on every draw (a
+// third of a played level's window time). A copy drawn at the same size frame after frame is
+// drawn from a picture stretched once, the same way, to the whole pixels the renderer would
+// have covered (it truncates a copy's position and size).
+bool SdlRenderDevice::CopySized(const std::string& name, const SDL_Rect& src, const SdlQuad& quad) {
+    SDL_Rect at{static_cast<int>(quad.dst.x), static_cast<int>(quad.dst.y), static_cast<int>(quad.dst.w),
+                static_cast<int>(quad.dst.h)};
+    SDL_Texture* sized = textures_.Sized(name, src, at.w, at.h, submitted_);
+    if (!sized) return false;
+    SdlQuad whole = quad;
+    whole.dst = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)};
+    Copy(sized, whole, nullptr, SDL_FLIP_NONE);
+    return true;
 }
 
 // A sliced image's pieces meet at fractional edges. The renderer cuts a copy's position and size

@@ -46,7 +46,7 @@ public:
     void ForgetTextures();
     // Screenshot warm-up frames run the game without drawing them.
     void SetSkipDrawing(bool skip) { skip_ = skip; }
-    int submitted() const { return submitted_; }
+    int submitted() const { return static_cast<int>(submitted_); }
     TextureCache& textures() { return textures_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -64,6 +64,7 @@ private:
     static void SnapToPixels(SdlQuad& quad);
     void DrawGeometry(SDL_Texture* texture, size_t from, size_t to);
     void Copy(SDL_Texture* texture, const SdlQuad& quad, const SDL_Rect* src, SDL_RendererFlip flip);
+    bool CopySized(const std::string& name, const SDL_Rect& src, const SdlQuad& quad);
     SDL_BlendMode BlendFor(SDL_Texture* texture, size_t from, size_t to) const;
 
     SDL_Renderer* renderer_;
@@ -86,7 +87,8 @@ private:
     int shownW_ = 0, shownH_ = 0;
     float filledShare_ = 1;
     bool holdsLast_ = false;
-    int submitted_ = 0;
+    uint64_t submitted_ = 0;
+    static constexpr uint64_t kSizedKeptFrames = 240;
     uint64_t frames_ = 0;  // submitted or skipped
     uint64_t sceneStartFrame_ = 0;
     uint64_t sweepAtFrame_ = 0;  // 0: no sweep pending

@@ -14,8 +14,11 @@ void TextureCache::Clear() {
     for (auto* map : {&textures_, &parts_})
         for (auto& [name, entry] : *map)
             if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : sized_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     parts_.clear();
+    sized_.clear();
     opaque_.clear();
     DropCutSource();
 }
@@ -61,6 +64,43 @@ std::string TextureCache::PartKey(const std::string& name, const SDL_Rect& src) 
 void TextureCache::Destroy(SDL_Texture* texture) {
     opaque_.erase(texture);
     SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* TextureCache::Sized(const std::string& name, const SDL_Rect& src, int w, int h, uint64_t frame) {
+    if (w <= 0 || h <= 0 || (w == src.w && h == src.h)) return nullptr;
+    std::string key = PartKey(name, src) + '@' + std::to_string(w) + 'x' + std::to_string(h);
+    SizedEntry& entry = sized_[key];
+    if (!entry.texture && !entry.failed) {
+        if (entry.lastUsed != frame) entry.steady = entry.lastUsed + 1 == frame ? entry.steady + 1 : 1;
+        if (entry.steady >= kSteadyFrames) {
+            entry.texture = Scale(name, src, w, h);
+            entry.failed = entry.texture == nullptr;
+        }
+    }
+    entry.lastUsed = frame;
+    return entry.texture;
+}
+
+size_t TextureCache::sizedCount() const {
+    size_t n = 0;
+    for (const auto& [key, entry] : sized_) n += entry.texture ? 1 : 0;
+    return n;
+}
+
+size_t TextureCache::ReleaseSizedUnusedSince(uint64_t frame) {
+    size_t released = 0;
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->second.lastUsed >= frame) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) {
+            Destroy(it->second.texture);
+            ++released;
+        }
+        it = sized_.erase(it);
+    }
+    return released;
 }
 
 size_t TextureCache::ReleaseUnusedSince(uint64_t frame) {
@@ -117,24 +157,52 @@ void TextureCache::DropCutSource() {
     cutName_.clear();
 }
 
-SDL_Texture* TextureCache::Cut(const std::string& name, const SDL_Rect& src) {
+// The texels src of the picture in a 32-bit surface of their own: with alpha when the picture has
+// any, as the renderer's textures are.
+SDL_Surface* TextureCache::CutSurface(const std::string& name, const SDL_Rect& src) {
     SDL_Surface* whole = CutSource(name);
     if (!whole) return nullptr;
-    SDL_Surface* part = nullptr;
     SDL_Rect inside{0, 0, whole->w, whole->h};
-    if (src.w > 0 && src.h > 0 && SDL_HasIntersection(&src, &inside))
-        part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, whole->format->Amask || SDL_HasColorKey(whole)
-                                                                       ? SDL_PIXELFORMAT_ARGB8888
-                                                                       : SDL_PIXELFORMAT_RGB888);
-    SDL_Texture* tex = nullptr;
-    if (part) {
-        SDL_Rect from = src;
-        if (SDL_BlitSurface(whole, &from, part, nullptr) == 0) tex = SDL_CreateTextureFromSurface(renderer_, part);
+    if (src.w <= 0 || src.h <= 0 || !SDL_HasIntersection(&src, &inside)) return nullptr;
+    Uint32 format = whole->format->Amask || SDL_HasColorKey(whole) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, format);
+    SDL_Rect from = src;
+    if (part && SDL_BlitSurface(whole, &from, part, nullptr) != 0) {
         SDL_FreeSurface(part);
+        part = nullptr;
     }
+    return part;
+}
+
+SDL_Texture* TextureCache::Cut(const std::string& name, const SDL_Rect& src) {
+    SDL_Surface* part = CutSurface(name, src);
+    SDL_Texture* tex = part ? SDL_CreateTextureFromSurface(renderer_, part) : nullptr;
+    if (part) SDL_FreeSurface(part);
     if (!tex) return nullptr;
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
+// The same linear stretch the renderer runs on a scaled copy, done once.
+SDL_Texture* TextureCache::Scale(const std::string& name, const SDL_Rect& src, int w, int h) {
+    SDL_Surface* part = CutSurface(name, src);
+    if (!part) return nullptr;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, part->format->format);
+    SDL_Texture* tex = nullptr;
+    // Streaming, so the software renderer keeps it unencoded: a run-length encoded picture is
+    // blended by other arithmetic than the renderer's scaled copies, a shade apart.
+    if (scaled && SDL_SoftStretchLinear(part, nullptr, scaled, nullptr) == 0)
+        tex = SDL_CreateTexture(renderer_, scaled->format->format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (tex && SDL_UpdateTexture(tex, nullptr, scaled->pixels, scaled->pitch) != 0) {
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
+    }
+    SDL_FreeSurface(part);
+    if (scaled) SDL_FreeSurface(scaled);
+    if (!tex) return nullptr;
+    if (const Picture* picture = Describe(name); picture && picture->opaque) opaque_.insert(tex);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return tex;
 }
 

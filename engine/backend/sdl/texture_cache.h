@@ -31,19 +31,30 @@ public:
     // The texels src of the picture as a texture of their own (cut on first use); null when it
     // cannot be had.
     SDL_Texture* Part(const std::string& name, const SDL_Rect& src, uint64_t frame = 0);
+    // The texels src of the picture already scaled to w x h, for the software renderer, which
+    // otherwise scales a copy afresh on every draw. Made once the same size has been asked for in
+    // kSteadyFrames frames in a row (a sprite being tweened changes size every frame and keeps
+    // being scaled by the renderer); null until then, or when it cannot be had.
+    SDL_Texture* Sized(const std::string& name, const SDL_Rect& src, int w, int h, uint64_t frame);
+    static constexpr uint64_t kSteadyFrames = 3;
     // Destroys the textures no frame since the given one has drawn; they load again on next use.
     size_t ReleaseUnusedSince(uint64_t frame);
+    // The same for the scaled copies, which count frames in the calls to Sized.
+    size_t ReleaseSizedUnusedSince(uint64_t frame);
     // Whether the picture has no alpha channel, so a draw at full opacity may skip blending.
     bool IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
     // After a render device reset the old textures are gone; they reload on next use.
     void Clear();
     size_t size() const { return textures_.size(); }
+    size_t sizedCount() const;
     const std::string& dir() const { return dir_; }
 
 private:
     SDL_Surface* LoadSurface(const std::string& name) const;
     SDL_Texture* Load(const std::string& name);
     SDL_Texture* Cut(const std::string& name, const SDL_Rect& src);
+    SDL_Surface* CutSurface(const std::string& name, const SDL_Rect& src);
+    SDL_Texture* Scale(const std::string& name, const SDL_Rect& src, int w, int h);
     SDL_Surface* CutSource(const std::string& name);
     void DropCutSource();
     static std::string PartKey(const std::string& name, const SDL_Rect& src);
@@ -58,6 +69,13 @@ private:
     };
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, Entry> parts_;  // by PartKey
+    struct SizedEntry {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+        uint64_t steady = 0;  // frames in a row it was asked for, until it is made
+        bool failed = false;
+    };
+    std::unordered_map<std::string, SizedEntry> sized_;  // by PartKey and size
     std::unordered_map<std::string, std::optional<Picture>> pictures_;  // nullopt: cannot be loaded
     // The last picture decoded: a sliced image asks for its size and then its nine pieces in a row.
     std::string cutName_;
