@@ -232,9 +232,9 @@ TEST_F(SdlDeviceTest, SlicedPiecesShowOnlyTheirTexelsAndMeetWithoutAGap) {
     }
 }
 
-// A copy drawn at one size frame after frame is drawn from a picture scaled once; it paints the
-// pixels the renderer's own scaling did, blended and tinted alike, within two levels. One that changes size every
-// frame (a tween) is left to the renderer.
+// A copy drawn smaller at one size frame after frame is drawn from a picture scaled once; it
+// paints the pixels the renderer's own scaling did, blended and tinted alike, within two levels.
+// One that changes size every frame (a tween), or is drawn larger, is left to the renderer.
 TEST_F(SdlDeviceTest, ACopyScaledOnceLooksAsTheRenderersOwnScaling) {
     for (bool opaque : {false, true}) {
         SCOPED_TRACE(opaque);
@@ -251,8 +251,8 @@ TEST_F(SdlDeviceTest, ACopyScaledOnceLooksAsTheRenderersOwnScaling) {
         DrawList list;
         list.clearColor = Color(0.1f, 0.2f, 0.3f);
         AddBox(list, "", {0, 0, 64, 30}, Color(0.8f, 0.4f, 0.1f));
-        AddBox(list, "gradient", {7.6f, 3.3f, 37.9f, 29.2f}, Color(0.9f, 1, 0.7f, opaque ? 1 : 0.8f));
-        AddBox(list, "gradient", {50.2f, 40.7f, 9.1f, 11.6f}, Color::white());  // scaled down
+        AddBox(list, "gradient", {7.6f, 3.3f, 13.9f, 11.2f}, Color(0.9f, 1, 0.7f, opaque ? 1 : 0.8f));
+        AddBox(list, "gradient", {50.2f, 40.7f, 9.1f, 11.6f}, Color::white());
         std::vector<Uint32> scaledEachTime;
         for (uint64_t frame = 1; frame <= TextureCache::kSteadyFrames + 1; ++frame) {
             device_->RedrawAll();
@@ -270,15 +270,28 @@ TEST_F(SdlDeviceTest, ACopyScaledOnceLooksAsTheRenderersOwnScaling) {
                 worst = std::max(worst, std::abs(static_cast<int>((now[k] >> shift) & 255) -
                                                  static_cast<int>((scaledEachTime[k] >> shift) & 255)));
         EXPECT_LE(worst, opaque ? 0 : 2);
+        for (uint64_t i = 0; i < TextureCache::kStandInFrames + 120; ++i) {
+            device_->Submit(list);
+            device_->FinishFrame();
+        }
+        EXPECT_EQ(device_->textures().size(), 0u) << "the whole picture, stood in for by its copies, is released";
     }
     DrawList growing;
     for (int i = 0; i < 10; ++i) {
         growing.commands.clear();
-        AddBox(growing, "gradient", {2, 2, 20.0f + static_cast<float>(i), 20}, Color::white());
+        AddBox(growing, "gradient", {2, 2, 4.0f + static_cast<float>(i), 8}, Color::white());
         device_->Submit(growing);
         device_->FinishFrame();
     }
     EXPECT_EQ(device_->textures().sizedCount(), 2u) << "no copy for a size seen once";
+    DrawList large;
+    AddBox(large, "gradient", {2, 2, 40, 40}, Color::white());
+    for (int i = 0; i < 5; ++i) {
+        device_->Submit(large);
+        device_->FinishFrame();
+    }
+    EXPECT_EQ(device_->textures().sizedCount(), 2u) << "nor for one scaled up, which would outweigh its picture";
+    EXPECT_EQ(device_->textures().size(), 1u) << "and the whole picture is back for the renderer to scale";
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ void SdlRenderDevice::Submit(const DrawList& list) {
     text_->EndFrame();
     drewThisFrame_ = true;
     SweepTextures();
-    // Copies scaled for sizes no longer drawn (a scene left, a panel closed) go after a while.
-    if (submitted_ % kSizedKeptFrames == 0) textures_.ReleaseSizedUnusedSince(submitted_ - kSizedKeptFrames);
+    // Scaled copies no longer painted go after a while, and whole pictures they stand in for.
+    if (submitted_ % kTidyEvery == 0) textures_.Tidy(submitted_, frames_);
 }
 
 void SdlRenderDevice::DrawPass(const DrawList& list, int screenH) {
@@ -146,6 +146,7 @@ void SdlRenderDevice::Skip() {
 }
 
 void SdlRenderDevice::SceneChanged() {
+    textures_.ReleaseSized();
     sceneStartFrame_ = frames_ + 1;  // the first frame of the new scene
     sweepAtFrame_ = frames_ + kSweepAfterFrames;
 }
@@ -254,7 +255,7 @@ void SdlRenderDevice::FlushCopyingQuads(const std::string& name) {
 bool SdlRenderDevice::CopySized(const std::string& name, const SDL_Rect& src, const SdlQuad& quad) {
     SDL_Rect at{static_cast<int>(quad.dst.x), static_cast<int>(quad.dst.y), static_cast<int>(quad.dst.w),
                 static_cast<int>(quad.dst.h)};
-    SDL_Texture* sized = textures_.Sized(name, src, at.w, at.h, submitted_);
+    SDL_Texture* sized = textures_.Sized(name, src, at.w, at.h, submitted_, frames_);
     if (!sized) return false;
     SdlQuad whole = quad;
     whole.dst = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.w), static_cast<float>(at.h)};

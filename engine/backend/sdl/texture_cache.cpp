@@ -66,18 +66,24 @@ void TextureCache::Destroy(SDL_Texture* texture) {
     SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* TextureCache::Sized(const std::string& name, const SDL_Rect& src, int w, int h, uint64_t frame) {
+SDL_Texture* TextureCache::Sized(const std::string& name, const SDL_Rect& src, int w, int h, uint64_t paint,
+                                 uint64_t frame) {
     if (w <= 0 || h <= 0 || (w == src.w && h == src.h)) return nullptr;
+    // A copy scaled up would hold more pixels than its picture; memory counts more than the
+    // renderer's stretch of it.
+    if (static_cast<int64_t>(w) * h > static_cast<int64_t>(src.w) * src.h) return nullptr;
     std::string key = PartKey(name, src) + '@' + std::to_string(w) + 'x' + std::to_string(h);
     SizedEntry& entry = sized_[key];
     if (!entry.texture && !entry.failed) {
-        if (entry.lastUsed != frame) entry.steady = entry.lastUsed + 1 == frame ? entry.steady + 1 : 1;
+        if (entry.lastPaint != paint) entry.steady = entry.lastPaint + 1 == paint ? entry.steady + 1 : 1;
         if (entry.steady >= kSteadyFrames) {
             entry.texture = Scale(name, src, w, h);
             entry.failed = entry.texture == nullptr;
         }
     }
+    if (entry.name.empty()) entry.name = name;
     entry.lastUsed = frame;
+    entry.lastPaint = paint;
     return entry.texture;
 }
 
@@ -87,7 +93,31 @@ size_t TextureCache::sizedCount() const {
     return n;
 }
 
-size_t TextureCache::ReleaseSizedUnusedSince(uint64_t frame) {
+void TextureCache::Tidy(uint64_t paint, uint64_t frame) {
+    std::unordered_set<std::string> standIns;  // pictures a scaled copy was painted for lately
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        SizedEntry& e = it->second;
+        bool recent = e.lastPaint + kCopyKeptPaints >= paint;
+        if (e.texture ? recent : e.lastPaint + kSteadyFrames >= paint) {
+            if (e.texture && e.lastUsed + kStandInFrames >= frame) standIns.insert(e.name);
+            ++it;
+            continue;
+        }
+        if (e.texture) Destroy(e.texture);
+        it = sized_.erase(it);
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.texture && it->second.lastUsed + kStandInFrames < frame && standIns.count(it->first)) {
+            Destroy(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t TextureCache::ReleaseUnusedSince(uint64_t frame) {
+    DropCutSource();
     size_t released = 0;
     for (auto it = sized_.begin(); it != sized_.end();) {
         if (it->second.lastUsed >= frame) {
@@ -100,12 +130,6 @@ size_t TextureCache::ReleaseSizedUnusedSince(uint64_t frame) {
         }
         it = sized_.erase(it);
     }
-    return released;
-}
-
-size_t TextureCache::ReleaseUnusedSince(uint64_t frame) {
-    DropCutSource();
-    size_t released = 0;
     for (auto* map : {&parts_, &textures_})
         for (auto it = map->begin(); it != map->end();) {
             if (it->second.lastUsed >= frame || !it->second.texture) {
@@ -144,6 +168,16 @@ SDL_Surface* TextureCache::CutSource(const std::string& name) {
     DropCutSource();
     cutFrom_ = LoadSurface(name);
     if (cutFrom_) {
+        // In the renderer's own 32-bit layout, so a scaled copy can be stretched straight from it.
+        Uint32 format = cutFrom_->format->Amask || SDL_HasColorKey(cutFrom_) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+        if (cutFrom_->format->format != format) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(cutFrom_, format, 0);
+            if (converted) {
+                if (SDL_HasColorKey(cutFrom_)) SDL_SetColorKey(converted, SDL_FALSE, 0);  // its alpha says it now
+                SDL_FreeSurface(cutFrom_);
+                cutFrom_ = converted;
+            }
+        }
         cutName_ = name;
         Remember(name, cutFrom_);
         SDL_SetSurfaceBlendMode(cutFrom_, SDL_BLENDMODE_NONE);
@@ -184,26 +218,38 @@ SDL_Texture* TextureCache::Cut(const std::string& name, const SDL_Rect& src) {
     return tex;
 }
 
-// The same linear stretch the renderer runs on a scaled copy, done once.
+// The same linear stretch the renderer runs on a scaled copy, done once, straight into the
+// texture's pixels (streaming, so the software renderer keeps them as they are).
 SDL_Texture* TextureCache::Scale(const std::string& name, const SDL_Rect& src, int w, int h) {
-    SDL_Surface* part = CutSurface(name, src);
+    SDL_Surface* whole = CutSource(name);
+    bool all = whole && src.x == 0 && src.y == 0 && src.w == whole->w && src.h == whole->h;
+    SDL_Surface* part = all ? whole : CutSurface(name, src);  // a whole picture is not copied first
     if (!part) return nullptr;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, part->format->format);
-    SDL_Texture* tex = nullptr;
-    // Streaming, so the software renderer keeps it unencoded: a run-length encoded picture is
-    // blended by other arithmetic than the renderer's scaled copies, a shade apart.
-    if (scaled && SDL_SoftStretchLinear(part, nullptr, scaled, nullptr) == 0)
-        tex = SDL_CreateTexture(renderer_, scaled->format->format, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (tex && SDL_UpdateTexture(tex, nullptr, scaled->pixels, scaled->pitch) != 0) {
-        SDL_DestroyTexture(tex);
-        tex = nullptr;
+    Uint32 format = part->format->format;
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = tex && SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
+        ok = target && SDL_SoftStretchLinear(part, nullptr, target, nullptr) == 0;
+        if (target) SDL_FreeSurface(target);
+        SDL_UnlockTexture(tex);
     }
-    SDL_FreeSurface(part);
-    if (scaled) SDL_FreeSurface(scaled);
-    if (!tex) return nullptr;
+    if (part != whole) SDL_FreeSurface(part);
+    if (!ok) {
+        if (tex) SDL_DestroyTexture(tex);
+        return nullptr;
+    }
     if (const Picture* picture = Describe(name); picture && picture->opaque) opaque_.insert(tex);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return tex;
+}
+
+void TextureCache::ReleaseSized() {
+    for (auto& [key, entry] : sized_)
+        if (entry.texture) Destroy(entry.texture);
+    sized_.clear();
 }
 
 }  // namespace eng

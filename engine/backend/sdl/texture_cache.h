@@ -33,14 +33,21 @@ public:
     SDL_Texture* Part(const std::string& name, const SDL_Rect& src, uint64_t frame = 0);
     // The texels src of the picture already scaled to w x h, for the software renderer, which
     // otherwise scales a copy afresh on every draw. Made once the same size has been asked for in
-    // kSteadyFrames frames in a row (a sprite being tweened changes size every frame and keeps
-    // being scaled by the renderer); null until then, or when it cannot be had.
-    SDL_Texture* Sized(const std::string& name, const SDL_Rect& src, int w, int h, uint64_t frame);
+    // kSteadyFrames painted frames in a row (a sprite being tweened changes size every frame and
+    // keeps being scaled by the renderer); null until then, or when it cannot be had. `paint`
+    // counts painted frames, `frame` every frame, as Get's does.
+    SDL_Texture* Sized(const std::string& name, const SDL_Rect& src, int w, int h, uint64_t paint, uint64_t frame);
     static constexpr uint64_t kSteadyFrames = 3;
     // Destroys the textures no frame since the given one has drawn; they load again on next use.
     size_t ReleaseUnusedSince(uint64_t frame);
-    // The same for the scaled copies, which count frames in the calls to Sized.
-    size_t ReleaseSizedUnusedSince(uint64_t frame);
+    // Now and then: forgets sizes asked for too seldom to be made, destroys scaled copies not
+    // painted for kCopyKeptPaints painted frames, and the whole pictures scaled copies stand in
+    // for (a picture not drawn itself for kStandInFrames frames while a copy of it was).
+    void Tidy(uint64_t paint, uint64_t frame);
+    static constexpr uint64_t kCopyKeptPaints = 600;
+    // A new scene draws at its own sizes: the scaled copies of the last one go at once.
+    void ReleaseSized();
+    static constexpr uint64_t kStandInFrames = 120;
     // Whether the picture has no alpha channel, so a draw at full opacity may skip blending.
     bool IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
     // After a render device reset the old textures are gone; they reload on next use.
@@ -70,9 +77,11 @@ private:
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, Entry> parts_;  // by PartKey
     struct SizedEntry {
+        std::string name;  // the picture
         SDL_Texture* texture = nullptr;
-        uint64_t lastUsed = 0;
-        uint64_t steady = 0;  // frames in a row it was asked for, until it is made
+        uint64_t lastUsed = 0;   // frame
+        uint64_t lastPaint = 0;  // painted frame
+        uint64_t steady = 0;     // painted frames in a row it was asked for, until it is made
         bool failed = false;
     };
     std::unordered_map<std::string, SizedEntry> sized_;  // by PartKey and size
