@@ -88,7 +88,7 @@ private:
     float filledShare_ = 1;
     bool holdsLast_ = false;
     uint64_t submitted_ = 0;
-    static constexpr uint64_t kTidyEvery = 120;
+    static constexpr uint64_t kTidyEvery = 30;
     uint64_t frames_ = 0;  // submitted or skipped
     uint64_t sceneStartFrame_ = 0;
     uint64_t sweepAtFrame_ = 0;  // 0: no sweep pending

@@ -247,6 +247,7 @@ SDL_Texture* TextureCache::Scale(const std::string& name, const SDL_Rect& src, i
 }
 
 void TextureCache::ReleaseSized() {
+    DropCutSource();
     for (auto& [key, entry] : sized_)
         if (entry.texture) Destroy(entry.texture);
     sized_.clear();

@@ -47,7 +47,7 @@ public:
     static constexpr uint64_t kCopyKeptPaints = 600;
     // A new scene draws at its own sizes: the scaled copies of the last one go at once.
     void ReleaseSized();
-    static constexpr uint64_t kStandInFrames = 120;
+    static constexpr uint64_t kStandInFrames = 30;
     // Whether the picture has no alpha channel, so a draw at full opacity may skip blending.
     bool IsOpaque(const SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
     // After a render device reset the old textures are gone; they reload on next use.
