@@ -11,16 +11,13 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string dir) : renderer_(
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
+    ReleaseSized();
     for (auto* map : {&textures_, &parts_})
         for (auto& [name, entry] : *map)
             if (entry.texture) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : sized_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
     textures_.clear();
     parts_.clear();
-    sized_.clear();
     opaque_.clear();
-    DropCutSource();
 }
 
 SDL_Texture* TextureCache::Get(const std::string& name, uint64_t frame) {
@@ -118,18 +115,7 @@ void TextureCache::Tidy(uint64_t paint, uint64_t frame) {
 
 size_t TextureCache::ReleaseUnusedSince(uint64_t frame) {
     DropCutSource();
-    size_t released = 0;
-    for (auto it = sized_.begin(); it != sized_.end();) {
-        if (it->second.lastUsed >= frame) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture) {
-            Destroy(it->second.texture);
-            ++released;
-        }
-        it = sized_.erase(it);
-    }
+    size_t released = 0;  // scaled copies went when the scene changed
     for (auto* map : {&parts_, &textures_})
         for (auto it = map->begin(); it != map->end();) {
             if (it->second.lastUsed >= frame || !it->second.texture) {
@@ -191,15 +177,13 @@ void TextureCache::DropCutSource() {
     cutName_.clear();
 }
 
-// The texels src of the picture in a 32-bit surface of their own: with alpha when the picture has
-// any, as the renderer's textures are.
+// The texels src of the picture in a surface of their own, in the decoded picture's 32-bit layout.
 SDL_Surface* TextureCache::CutSurface(const std::string& name, const SDL_Rect& src) {
     SDL_Surface* whole = CutSource(name);
     if (!whole) return nullptr;
     SDL_Rect inside{0, 0, whole->w, whole->h};
     if (src.w <= 0 || src.h <= 0 || !SDL_HasIntersection(&src, &inside)) return nullptr;
-    Uint32 format = whole->format->Amask || SDL_HasColorKey(whole) ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, format);
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, whole->format->format);
     SDL_Rect from = src;
     if (part && SDL_BlitSurface(whole, &from, part, nullptr) != 0) {
         SDL_FreeSurface(part);
