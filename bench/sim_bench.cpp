@@ -40,30 +40,38 @@ BENCHMARK(BM_SimAttempt)->Arg(2)->Arg(42)->Unit(benchmark::kMillisecond)->Iterat
 // runs of the benchmark library are collected too, so its iteration count is not the divisor.
 [[gnu::noinline]] void StepMeasuredFrame(DriverSession& session) { session.Step(1); }
 
-// One 60 Hz frame of the level scene with a chain held under the pointer. With the argument 1
-// every frame is drawn as if the window had been exposed, so the draw list is rebuilt and
-// submitted each time: the cost of a frame in which something on screen changed.
+// One 60 Hz frame of the level scene with a chain held under the pointer. Argument 0 holds the
+// finger still, so nearly every frame is skipped. Argument 1 moves it a few pixels every frame
+// within the ball it is on, so the chain's line follows it and every frame is drawn: the draw
+// list keeps the pieces nothing touched. Argument 2 is the same frame with every piece redrawn,
+// the cost of a frame built from nothing.
 void BM_LevelFrameMidMove(benchmark::State& state) {
     Driver driver;
     driver.Handle({{"cmd", "new"}, {"data_dir", BenchDir("frame")}, {"seed", 3}});
     driver.Handle({{"cmd", "play"}, {"level", 2}});
     driver.Handle({{"cmd", "step"}, {"seconds", 3}});
     driver.Handle({{"cmd", "press"}, {"cell", {0, 0}}});
-    driver.Handle({{"cmd", "move"}, {"cell", {1, 1}}});
+    nlohmann::json moved = driver.Handle({{"cmd", "move"}, {"cell", {1, 1}}});
+    eng::Vector2 finger{moved["screen"][0].get<float>(), moved["screen"][1].get<float>()};
     DriverSession& session = *driver.session();
     const eng::HeadlessDevice& device = session.host().device();
     eng::RenderSystem& render = session.engine().System<eng::RenderSystem>();
-    bool everyFrameDrawn = state.range(0) == 1;
+    int64_t mode = state.range(0);
     uint64_t drawn = device.framesDrawn(), skipped = device.framesSkipped();
+    int frame = 0;
     for (auto _ : state) {
-        if (everyFrameDrawn) render.Invalidate();
+        if (mode >= 1) {
+            float step = static_cast<float>(++frame % 8) - 4;
+            session.host().PointerMove({finger.x + step, finger.y - step});
+        }
+        if (mode == 2) render.RedrawPieces();
         StepMeasuredFrame(session);
     }
     // Frames that painted something new; the others were not submitted.
     double frames = static_cast<double>(device.framesDrawn() - drawn + device.framesSkipped() - skipped);
     state.counters["drawn_share"] = frames > 0 ? static_cast<double>(device.framesDrawn() - drawn) / frames : 0;
 }
-BENCHMARK(BM_LevelFrameMidMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameMidMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void ZeroLoadingBar(DriverSession& s) {
     for (eng::GameObject* root : s.engine().RootObjects(&s.engine().activeScene()))

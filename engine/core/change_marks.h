@@ -6,6 +6,9 @@
 // done, so a frame in which nothing was touched costs no walk of the scene. Each thread runs its
 // own engine, so each keeps its own count.
 //
+// Each mark also notes where it was made (the address of the field or object written), so the
+// draw list can redo only the parts drawn from what changed; the last kRing places are kept.
+//
 // Debug builds redo that work anyway and compare; a difference the count did not announce is a
 // field written behind the marks, reported through Missed() so tests fail on it.
 #include <atomic>
@@ -16,8 +19,26 @@ namespace eng {
 
 class ChangeMarks {
 public:
-    static void Mark() { ++count_; }
+    // A change that belongs to nothing in particular: everything drawn may differ.
+    static void Mark() { Mark(nullptr); }
+    static void Mark(const void* where) {
+        places_[count_ % kRing] = where;
+        ++count_;
+    }
+    // Objects or components came or went: the lists of what draws are redone, nothing else.
+    static void MarkMembership() { Mark(&kMembership); }
+    static bool IsMembership(const void* place) { return place == &kMembership; }
     static uint64_t count() { return count_; }
+
+    static constexpr uint64_t kRing = 1024;
+    // Calls f(place) for each mark made since the count was `since`, oldest first. False (and
+    // nothing called) when more marks were made than are kept.
+    template <class F>
+    static bool ForEachSince(uint64_t since, F&& f) {
+        if (since > count_ || count_ - since > kRing) return false;
+        for (uint64_t i = since; i < count_; ++i) f(places_[i % kRing]);
+        return true;
+    }
 
 #ifdef NDEBUG
     static constexpr bool kVerify = false;
@@ -30,7 +51,9 @@ public:
     static void ForgetMissed() { missed_ = 0; }
 
 private:
+    static inline const char kMembership = 0;
     static inline thread_local uint64_t count_ = 0;
+    static inline thread_local const void* places_[kRing] = {};
     static inline std::atomic<uint64_t> missed_{0};
 };
 

@@ -27,6 +27,12 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // The size of the whole component, so a change mark made on one of its fields can be
+    // traced back to it.
+    size_t byteSize() const { return size_; }
+    // Whether a change to this component changes how the objects below it draw (a transform
+    // moves them; a sorting group orders them), not only how its own object draws.
+    virtual bool ChangesReachChildren() const { return false; }
 
     // Hooks.
     virtual void Awake() {}
@@ -70,6 +76,7 @@ private:
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
     size_t behaviourIndex_ = static_cast<size_t>(-1);
+    size_t size_ = sizeof(Component);
 };
 
 // Whether a component type overrides a hook, so the per-frame lists skip the ones that do not.

@@ -164,6 +164,8 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool withR
     go->transform_ = t.get();
     t->gameObject = go;
     t->hasUpdate_ = t->hasLateUpdate_ = false;
+    t->size_ = withRect ? sizeof(RectTransform) : sizeof(Transform);
+    ++membership_;
     go->components_.push_back(std::move(t));
     go->ComponentsChanged();
     if (parent) go->transform_->SetParent(parent, false);
@@ -171,7 +173,8 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool withR
 }
 
 void Engine::OnComponentAdded(Component* c) {
-    ChangeMarks::Mark();
+    ++membership_;
+    ChangeMarks::Mark(c);
     if (c->hasUpdate_ || c->hasLateUpdate_) {
         c->behaviourIndex_ = behaviours_.size();
         behaviours_.push_back(c);
@@ -207,7 +210,7 @@ void Engine::EndBatch() {
 }
 
 void Engine::OnActivated(GameObject* go) {
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(go);
     std::vector<Component*> comps;
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
@@ -220,7 +223,7 @@ void Engine::OnActivated(GameObject* go) {
 }
 
 void Engine::OnDeactivated(GameObject* go) {
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(go);
     std::vector<Component*> comps;
     for (auto& c : go->components_) comps.push_back(c.get());
     for (Component* c : comps) {
@@ -231,7 +234,7 @@ void Engine::OnDeactivated(GameObject* go) {
 }
 
 void Engine::OnEnabledChanged(Component* c, bool enabled) {
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(c);
     if (!c->gameObject->activeInHierarchy_ || !c->awoken_) return;
     if (enabled) {
         Wake(c);
@@ -270,8 +273,9 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::RemoveComponent(Component* c) {
-    ChangeMarks::Mark();
     GameObject* go = c->gameObject;
+    ++membership_;
+    ChangeMarks::Mark(go);
     if (c == go->transform_) {
         ENG_ASSERT(false, kTransformDestroy);
         return;
@@ -293,7 +297,10 @@ void Engine::RemoveComponent(Component* c) {
 }
 
 void Engine::RemoveObject(GameObject* go) {
-    ChangeMarks::Mark();
+    ++membership_;
+    // What the object drew goes with it; what drew around it is redone.
+    if (Transform* p = go->transform_->parent_) ChangeMarks::Mark(p->gameObject);
+    else ChangeMarks::MarkMembership();
     // Children first, so a child's hooks still see its parent.
     std::vector<Transform*> kids = go->transform_->children();
     for (Transform* k : kids) RemoveObject(k->gameObject);

@@ -80,6 +80,9 @@ public:
     Scene& activeScene() { return *activeScene_; }
     Scene& persistentScene() { return persistentScene_; }
     size_t objectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Moves whenever an object or a component is created or removed.
+    uint64_t membership() const { return membership_; }
     size_t activeComponentCount() const;
 
     // Application notifications, delivered between frames.
@@ -134,6 +137,7 @@ private:
     std::vector<Ref<Component>> batchWake_;
     std::vector<Ref<Object>> destroyQueue_;
     int batchDepth_ = 0;
+    uint64_t membership_ = 0;
     double pendingTimeScale_ = 1;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;

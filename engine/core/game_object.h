@@ -24,6 +24,17 @@ public:
     std::string tag = "Untagged";
     Marked<int> layer = 0;
 
+    // Build numbers of the draw list at which a change was last placed: on how this object alone
+    // draws (a renderer's colour), on how it and everything under it draws (it moved, turned on or
+    // off), and on anything at all in its subtree. Pieces of the draw list kept from earlier
+    // frames compare with them.
+    struct ChangeStamp {
+        uint64_t own = 0;
+        uint64_t tree = 0;
+        uint64_t below = 0;
+    };
+    ChangeStamp changeStamp;
+
     Transform* transform() const { return transform_; }
     RectTransform* rectTransform() const { return transform_->AsRect(); }
 
@@ -41,6 +52,7 @@ public:
         T* raw = owned.get();
         raw->hasUpdate_ = OverridesUpdate<T>();
         raw->hasLateUpdate_ = OverridesLateUpdate<T>();
+        raw->size_ = sizeof(T);
         Attach(std::move(owned));
         return raw;
     }

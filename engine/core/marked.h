@@ -21,7 +21,7 @@ public:
     Marked& operator=(const T& v) {
         if (!(value() == v)) {
             T::operator=(v);
-            ChangeMarks::Mark();
+            ChangeMarks::Mark(this);
         }
         return *this;
     }
@@ -44,7 +44,7 @@ public:
     Marked& operator=(T v) {
         if (!(v_ == v)) {
             v_ = v;
-            ChangeMarks::Mark();
+            ChangeMarks::Mark(this);
         }
         return *this;
     }
@@ -74,7 +74,7 @@ public:
     Marked& operator=(const std::string& v) {
         if (value() != v) {
             std::string::operator=(v);
-            ChangeMarks::Mark();
+            ChangeMarks::Mark(this);
         }
         return *this;
     }

@@ -51,9 +51,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Vector3 worldEuler = eulerAngles();
     Vector3 worldScale = lossyScale();
+    // Both the subtree it leaves and the one it joins are drawn differently.
+    if (parent_) ChangeMarks::Mark(parent_);
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(this);
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -109,7 +111,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(sib, this);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(this);
 }
 
 void Transform::SetAsLastSibling() {

@@ -86,13 +86,15 @@ public:
     int DOKill(bool complete = false);
     int DOComplete();
 
+    bool ChangesReachChildren() const override { return true; }
+
 protected:
     Vector3 TransformPointFromParent(Vector3 local) const;
     // Every write goes through here, so a moved transform marks the screen as changed.
     static void Set(Vector3& field, Vector3 v) {
         if (field == v) return;
         field = v;
-        ChangeMarks::Mark();
+        ChangeMarks::Mark(&field);
     }
     Vector3 localPosition_{};
 

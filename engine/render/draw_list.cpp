@@ -75,7 +75,7 @@ void DrawList::Trim() {
     commands.resize(cursor_);
 }
 
-DrawCommand& DrawList::Add(DrawCommand::Kind kind) {
+DrawCommand& DrawList::Slot() {
     DrawCommand* slot;
     if (rewinding_ && cursor_ < commands.size()) {
         slot = &commands[cursor_];
@@ -86,7 +86,12 @@ DrawCommand& DrawList::Add(DrawCommand::Kind kind) {
         spare_.pop_back();
     }
     if (rewinding_) ++cursor_;
-    DrawCommand& cmd = *slot;
+    return *slot;
+}
+
+DrawCommand& DrawList::Add(DrawCommand::Kind kind) {
+    if (used() == 0) firstJoins_ = false;
+    DrawCommand& cmd = Slot();
     cmd.kind = kind;
     cmd.texture.clear();
     cmd.vertices.clear();
@@ -106,9 +111,27 @@ DrawCommand& DrawList::Triangles(const std::string& texture) {
         DrawCommand& last = Last();
         if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && !last.clip) return last;
     }
+    bool first = used() == 0;
     DrawCommand& cmd = Add(DrawCommand::Kind::Triangles);
     cmd.texture = texture;
+    firstJoins_ = first;
     return cmd;
+}
+
+void DrawList::Splice(const DrawList& piece) {
+    size_t from = 0;
+    if (piece.firstJoins_ && !piece.commands.empty() && used() > 0) {
+        const DrawCommand& head = piece.commands.front();
+        DrawCommand& last = Last();
+        if (last.kind == DrawCommand::Kind::Triangles && last.texture == head.texture && !last.clip && !head.clip) {
+            last.vertices.insert(last.vertices.end(), head.vertices.begin(), head.vertices.end());
+            from = 1;
+        }
+    }
+    for (size_t i = from; i < piece.commands.size(); ++i) {
+        if (used() == 0) firstJoins_ = i == 0 && piece.firstJoins_;
+        Slot() = piece.commands[i];
+    }
 }
 
 size_t DrawList::triangleCount() const {

@@ -55,6 +55,11 @@ struct DrawList {
     // Scales every position, box, font size and clip, for drawing the frame at a smaller size.
     void Scale(float k);
 
+    // Appends a piece built in a list of its own (a renderer's or a canvas's, kept from an
+    // earlier frame) as if its commands had been added here: a first command started by
+    // Triangles joins this list's last one when Triangles would have joined them.
+    void Splice(const DrawList& piece);
+
     // Refilling in place: after Rewind, Add and Triangles overwrite the previous frame's commands
     // one by one; Trim drops whatever was not overwritten. Between the two only Add and
     // Triangles may touch the list.
@@ -62,12 +67,15 @@ struct DrawList {
     void Trim();
 
 private:
+    // The next command's slot, still holding whatever it held.
+    DrawCommand& Slot();
     DrawCommand& Last() { return commands[rewinding_ ? cursor_ - 1 : commands.size() - 1]; }
     size_t used() const { return rewinding_ ? cursor_ : commands.size(); }
 
     std::vector<DrawCommand> spare_;
     size_t cursor_ = 0;
     bool rewinding_ = false;
+    bool firstJoins_ = false;  // the first command was started by Triangles
 };
 
 }  // namespace eng

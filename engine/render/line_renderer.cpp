@@ -12,13 +12,13 @@ void LineRenderer::SetPositionCount(int count) {
     size_t n = static_cast<size_t>(std::max(count, 0));
     if (n == positions_.size()) return;
     positions_.resize(n);
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(this);
 }
 
 void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
     if (positions == positions_) return;
     positions_ = positions;
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(this);
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
@@ -30,7 +30,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
     Vector3& at = positions_[static_cast<size_t>(index)];
     if (at == position) return;
     at = position;
-    ChangeMarks::Mark();
+    ChangeMarks::Mark(this);
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {

@@ -32,7 +32,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { playing_ = emitting_ = burstPending_ = false; }
 
 void ParticleSystem::Emit(int count) {
-    if (count > 0) ChangeMarks::Mark();
+    if (count > 0) ChangeMarks::Mark(this);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) EmitOne();
 }
 
@@ -86,7 +86,7 @@ void ParticleSystem::Simulate(float dt) {
             }
         }
     }
-    if (!particles_.empty()) ChangeMarks::Mark();  // they move, shrink and fade
+    if (!particles_.empty()) ChangeMarks::Mark(this);  // they move, shrink and fade
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= kGravity * gravityModifier * dt;

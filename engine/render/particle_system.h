@@ -33,7 +33,7 @@ public:
     // Stops emitting; live particles finish their life.
     void Stop();
     void Clear() {
-        if (!particles_.empty()) ChangeMarks::Mark();
+        if (!particles_.empty()) ChangeMarks::Mark(this);
         particles_.clear();
     }
     void Emit(int count);

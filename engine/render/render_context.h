@@ -14,6 +14,21 @@ struct RenderStats {
     int linesDrawn = 0;
     int particlesDrawn = 0;
     int camerasDrawn = 0;
+    // Renderers and root canvases drawn this build, and those whose piece from an earlier build
+    // was copied.
+    int piecesDrawn = 0;
+    int piecesKept = 0;
+    int canvasesDrawn = 0;
+    int canvasesKept = 0;
+
+    RenderStats& operator+=(const RenderStats& o) {
+        drawCalls += o.drawCalls;
+        spritesDrawn += o.spritesDrawn;
+        linesDrawn += o.linesDrawn;
+        particlesDrawn += o.particlesDrawn;
+        camerasDrawn += o.camerasDrawn;
+        return *this;
+    }
 };
 
 class RenderContext {

@@ -6,6 +6,7 @@
 
 #include "engine/core/change_marks.h"
 #include "engine/core/debug.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -43,7 +44,10 @@ bool RenderSystem::SortKey::operator<(const SortKey& o) const {
 RenderSystem::RenderSystem() { UIRenderHooks::Install(); }
 
 RenderSystem::~RenderSystem() {
-    if (device_) device_->ListReleased(list_);
+    if (device_) {
+        device_->ListReleased(list_);
+        device_->ListReleased(shown_);
+    }
     for (Renderer* r : renderers_)
         if (r) r->system_ = nullptr;
     for (Camera* c : cameras_)
@@ -51,7 +55,7 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Add(Renderer* r) {
-    ChangeMarks::Mark();
+    ChangeMarks::MarkMembership();
     r->system_ = this;
     r->registryIndex_ = renderers_.size();
     renderers_.push_back(r);
@@ -59,7 +63,7 @@ void RenderSystem::Add(Renderer* r) {
 }
 
 void RenderSystem::Remove(Renderer* r) {
-    ChangeMarks::Mark();
+    ChangeMarks::MarkMembership();
     if (r->registryIndex_ < renderers_.size() && renderers_[r->registryIndex_] == r) {
         renderers_[r->registryIndex_] = nullptr;
         dirty_ = true;
@@ -136,10 +140,14 @@ void RenderSystem::CollectRenderers() {
     if (membershipChanged_) {
         membershipChanged_ = false;
         items_.clear();
-        for (Renderer* r : renderers_) items_.push_back({{}, r, 0, false, {}});
+        for (Renderer* r : renderers_) items_.push_back({{}, r, 0, false, {}, 0, true});
     }
     for (Item& item : items_) {
         Renderer* r = item.renderer;
+        uint64_t drawnAt = r->piece_.at;
+        item.changed = !KeepsPiecesFrom(drawnAt) || !ChangeOwners::UnchangedSince(*r->gameObject, drawnAt);
+        if (!item.changed && item.at > 0) continue;  // what was computed for it still holds
+        item.at = build_;
         item.visible = r->enabled() && r->gameObject->activeInHierarchy();
         if (!item.visible) continue;
         item.world = Affine2D::Of(*r->transform());
@@ -152,13 +160,42 @@ void RenderSystem::CollectRenderers() {
 
 void RenderSystem::PaintCamera(const Camera& camera) {
     if (!camera.CanProject()) return;
-    RenderContext ctx(list_, stats_, camera.WorldToScreenMatrix());
+    Affine2D view = camera.WorldToScreenMatrix();
     for (const Item& item : items_)
-        if (item.visible && camera.Sees(item.layer)) item.renderer->Render(ctx, item.world);
+        if (item.visible && camera.Sees(item.layer)) Paint(*item.renderer, item, camera, view);
     ++stats_.camerasDrawn;
 }
 
-void RenderSystem::BuildFrame() {
+// Into the renderer's own piece, unless the one it holds was drawn after its item last changed,
+// through the same camera mapping; then copied into the list.
+void RenderSystem::Paint(Renderer& r, const Item& item, const Camera& camera, const Affine2D& view) {
+    DrawPiece& piece = r.piece_;
+    bool keep = !item.changed && piece.camera == &camera && piece.view == view;
+    if (!keep) {
+        piece.Start(build_);
+        piece.camera = &camera;
+        piece.view = view;
+        RenderContext ctx(piece.list, piece.stats, view);
+        r.Render(ctx, item.world);
+    }
+    ++(keep ? stats_.piecesKept : stats_.piecesDrawn);
+    list_.Splice(piece.list);
+    stats_ += piece.stats;
+}
+
+bool RenderSystem::CamerasChanged() const {
+    for (const Camera* c : cameras_)
+        if (!ChangeOwners::UnchangedSince(*c->gameObject, build_ - 1)) return true;
+    return false;
+}
+
+void RenderSystem::BuildFrame(bool whole) {
+    ++build_;
+    bool placed = owners_.Stamp(Engine::Get(), stampedTo_, build_);
+    stampedTo_ = ChangeMarks::count();
+    if (whole || redrawPieces_ || !placed || CamerasChanged()) wholeAt_ = build_;
+    redrawPieces_ = false;
+    current_ = &list_;
     list_.Rewind();
     stats_ = {};
     CollectRenderers();
@@ -190,7 +227,9 @@ void RenderSystem::OnRender() {
         return;
     }
     sinceCheck_ = 0;
-    BuildFrame();
+    // The periodic check redraws everything, so a piece kept behind the marks shows too.
+    BuildFrame(untouched);
+    if (ChangeMarks::kVerify && wholeAt_ != build_) VerifyPieces();
     builtAt_ = ChangeMarks::count();
     bool same = !invalid_ && device_->HoldsLastFrame() && list_.SameAs(shown_);
     if (same) {
@@ -201,8 +240,19 @@ void RenderSystem::OnRender() {
     invalid_ = false;
     drewLast_ = true;
     ++framesDrawn_;
-    shown_.CopyFrom(list_);
-    device_->Submit(list_);
+    // The list just built becomes the one shown; the old one's buffers are refilled next time.
+    std::swap(list_, shown_);
+    current_ = &shown_;
+    device_->Submit(shown_);
+}
+
+// Debug builds: the partial build must paint what a whole one paints.
+void RenderSystem::VerifyPieces() {
+    std::swap(list_, check_);
+    RenderStats partial = stats_;
+    BuildFrame(true);
+    if (!list_.SameAs(check_)) ChangeMarks::Missed("a piece of the draw list kept from an earlier frame");
+    stats_ = partial;  // the frame's figures are the partial build's
 }
 
 void RenderSystem::SkipFrame() {

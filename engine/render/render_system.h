@@ -8,14 +8,23 @@
 // was made since the last build, the list is not even rebuilt; every checkEvery() such frames
 // it is rebuilt anyway and compared, so a field written behind the marks shows within a second
 // and is reported (every frame is checked in debug builds, so tests catch it).
+//
+// A rebuild redraws only what changed: each renderer and each root canvas keeps the piece it drew
+// (DrawPiece), and the marks made since the last build are traced to their objects
+// (ChangeOwners). A renderer whose object and ancestors were not touched, or a canvas with nothing
+// touched in or above it, copies its piece. A mark that belongs to no object, a camera that
+// changed or a full check redraws everything. Debug builds redraw everything after each partial
+// build as well and report any difference.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "engine/core/affine2d.h"
 #include "engine/core/change_marks.h"
+#include "engine/core/change_owners.h"
 #include "engine/core/engine_system.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/draw_piece.h"
 #include "engine/render/render_context.h"
 #include "engine/render/render_device.h"
 
@@ -40,13 +49,20 @@ public:
     // Appends what paints above every camera: the UI system installs itself here.
     void SetOverlay(std::function<void(DrawList&)> overlay) { overlay_ = std::move(overlay); }
 
-    // Fills the draw list for the current state without submitting it.
-    void BuildFrame();
-    const DrawList& drawList() const { return list_; }
+    // Fills the draw list for the current state without submitting it; whole redraws every piece.
+    void BuildFrame(bool whole = false);
+    const DrawList& drawList() const { return *current_; }
+    // The build being filled, and whether a piece drawn at build `at` may be copied as it is:
+    // nothing that redraws everything happened since.
+    uint64_t build() const { return build_; }
+    bool KeepsPiecesFrom(uint64_t at) const { return at >= wholeAt_ && at > 0; }
+    void CountCanvas(bool kept) { ++(kept ? stats_.canvasesKept : stats_.canvasesDrawn); }
     const RenderStats& stats() const { return stats_; }
 
     // The next frame is submitted even if it paints the same (the window was exposed or resized).
     void Invalidate() { invalid_ = true; }
+    // The next build redraws every piece instead of copying those nothing touched.
+    void RedrawPieces() { redrawPieces_ = true; }
     // Whether the last frame was submitted, and how many were submitted or skipped.
     bool drewLastFrame() const { return drewLast_; }
     uint64_t framesDrawn() const { return framesDrawn_; }
@@ -79,11 +95,16 @@ private:
         int layer;
         bool visible;
         Affine2D world;
+        uint64_t at;   // the build that computed the above
+        bool changed;  // since the renderer's piece was drawn
     };
 
     void CollectRenderers();
     SortKey KeyOf(const Renderer& r, float z) const;
     void PaintCamera(const Camera& camera);
+    void Paint(Renderer& r, const Item& item, const Camera& camera, const Affine2D& view);
+    bool CamerasChanged() const;
+    void VerifyPieces();
     void Compact();
     void SkipFrame();
     void ReportStale();
@@ -99,7 +120,14 @@ private:
 
     DrawList list_;
     DrawList shown_;  // what the device was last given
+    DrawList check_;  // a partial build, kept while the whole one is made to compare
+    const DrawList* current_ = &list_;
+    ChangeOwners owners_;
+    uint64_t build_ = 0;
+    uint64_t wholeAt_ = 0;       // the last build that redrew everything
+    uint64_t stampedTo_ = ~uint64_t{0};  // the change count the objects are stamped up to
     bool invalid_ = true;
+    bool redrawPieces_ = false;
     bool drewLast_ = false;
     uint64_t framesDrawn_ = 0;
     uint64_t framesSkipped_ = 0;

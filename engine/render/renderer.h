@@ -9,6 +9,7 @@
 #include "engine/core/affine2d.h"
 #include "engine/core/component.h"
 #include "engine/core/marked.h"
+#include "engine/render/draw_piece.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layer.h"
 
@@ -46,6 +47,7 @@ private:
     size_t registryIndex_ = 0;
     uint64_t sequence_ = 0;
     std::shared_ptr<Material> instance_;
+    DrawPiece piece_;  // what it drew last, kept by the render system
 };
 
 }  // namespace eng

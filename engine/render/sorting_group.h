@@ -19,6 +19,7 @@ public:
     Marked<int> sortingLayerID = SortingLayer::Default;
     Marked<int> sortingOrder = 0;
     uint64_t sequence() const { return sequence_; }
+    bool ChangesReachChildren() const override { return true; }
 
 private:
     RenderSystem* system_ = nullptr;

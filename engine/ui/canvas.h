@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/rect_transform.h"
+#include "engine/render/draw_piece.h"
 #include "engine/ui/ui_camera.h"
 
 namespace eng {
@@ -39,7 +40,9 @@ public:
     static const std::vector<Canvas*>& Enabled();
 
 private:
+    friend class UISystem;
     const UICamera& Camera() const;
+    DrawPiece piece_;  // what it drew last, for frames in which nothing in or above it changed
 };
 
 }  // namespace eng

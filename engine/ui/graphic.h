@@ -26,7 +26,7 @@ public:
     void SetTint(Color c) {
         if (tint_ == c) return;
         tint_ = c;
-        ChangeMarks::Mark();
+        ChangeMarks::Mark(this);
     }
 
     // Appends this graphic's geometry in screen pixels.

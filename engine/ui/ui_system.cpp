@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/change_marks.h"
+#include "engine/core/change_owners.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_system.h"
@@ -24,7 +25,7 @@ void UISystem::OnRender() {
     auto* render = Engine::Get().FindSystem<RenderSystem>();
     if (!render || render == overlayOwner_) return;
     overlayOwner_ = render;
-    render->SetOverlay([this](DrawList& list) { AppendUI(list); });
+    render->SetOverlay([this, render](DrawList& list) { AppendUI(list, render); });
 }
 
 std::vector<Canvas*> UISystem::RootCanvases() const {
@@ -74,14 +75,30 @@ bool MayShow(const Graphic& g, const UIDrawContext& ctx, const Rect& screen) {
 
 }  // namespace
 
-void UISystem::AppendUI(DrawList& list) const {
+void UISystem::AppendUI(DrawList& list, RenderSystem* build) const {
     RectTransform::FrozenPass frozen;  // drawing changes no rectangle
     Vector2 size = Engine::Get().screenSize;
     Rect screen{0, 0, size.x, size.y};
-    for (Canvas* c : RootCanvases())
-        CanvasWalker::Walk(*c, [&list, &screen](const Graphic& g, const UIDrawContext& ctx) {
-            if (MayShow(g, ctx, screen)) g.Append(list, ctx);
-        });
+    for (Canvas* c : RootCanvases()) {
+        DrawPiece& piece = c->piece_;
+        bool keep = build && Keeps(*build, *c);
+        if (build) build->CountCanvas(keep);
+        if (!keep) {
+            piece.Start(build ? build->build() : 0);
+            CanvasWalker::Walk(*c, [&piece, &screen](const Graphic& g, const UIDrawContext& ctx) {
+                if (MayShow(g, ctx, screen)) g.Append(piece.list, ctx);
+            });
+        }
+        list.Splice(piece.list);
+    }
+}
+
+// A root canvas draws from its own subtree, the objects above it, the screen and the cameras;
+// the build redraws everything when the last two change.
+bool UISystem::Keeps(const RenderSystem& build, const Canvas& canvas) {
+    uint64_t at = canvas.piece_.at;
+    const GameObject& go = *canvas.gameObject;
+    return build.KeepsPiecesFrom(at) && go.changeStamp.below <= at && ChangeOwners::UnchangedSince(go, at);
 }
 
 GameObject* UISystem::Raycast(Vector2 screen) const {

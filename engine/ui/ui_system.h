@@ -13,6 +13,7 @@ namespace eng {
 
 class Canvas;
 class GameObject;
+class RenderSystem;
 
 class UISystem : public EngineSystem {
 public:
@@ -24,8 +25,9 @@ public:
 
     // Fits overlay canvases to the screen and runs every canvas's layout.
     void UpdateCanvases();
-    // Appends every active canvas, lowest sorting order first, in screen pixels.
-    void AppendUI(DrawList& list) const;
+    // Appends every active canvas, lowest sorting order first, in screen pixels. Given the
+    // render system building the list, a canvas nothing touched copies what it drew last.
+    void AppendUI(DrawList& list, RenderSystem* build = nullptr) const;
     // The topmost raycast target under a screen point, or null.
     GameObject* Raycast(Vector2 screen) const;
     // Active root canvases in drawing order: world space first, then by sorting order, then
@@ -34,10 +36,14 @@ public:
 
     EventSystem& eventSystem() { return events_; }
 
+
 private:
+    static bool Keeps(const RenderSystem& build, const Canvas& canvas);
+
     EventSystem events_;
-    const EngineSystem* overlayOwner_ = nullptr;
-    uint64_t settledAt_ = ~uint64_t{0};  // the change count at a layout pass that moved nothing
+    RenderSystem* overlayOwner_ = nullptr;
+    uint64_t settledAt_ = ~uint64_t{0};
+  // the change count at a layout pass that moved nothing
 };
 
 }  // namespace eng

@@ -11,6 +11,8 @@
 #include "engine/render/sprite_registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
 
@@ -112,6 +114,67 @@ TEST_F(RedrawTest, AFieldWrittenBehindTheMarksShowsAtTheNextCheckAndIsReported) 
     EXPECT_EQ(DrawnOver(9), 0u) << "no mark, so no rebuild before the check";
     EXPECT_EQ(DrawnOver(1), 1u);
     EXPECT_EQ(engine.System<RenderSystem>().staleFrames(), 1u);
+    ChangeMarks::ForgetMissed();  // provoked here on purpose
+}
+
+// A frame that changes something redraws only what was drawn from it; every other renderer and
+// root canvas copies the piece it drew before.
+TEST_F(RedrawTest, AChangeRedrawsOnlyThePiecesItTouches) {
+    auto* pair = GameObject::Create("pair");
+    for (const char* n : {"left", "right"}) GameObject::Create(n, pair->transform())->AddComponent<SpriteRenderer>("rd_b");
+    auto* popup = GameObject::Create("Popup", nullptr, true);
+    popup->AddComponent<Canvas>()->sortingOrder = 1;
+    auto* note = Box("note", popup->transform(), {0, 0}, {400, 100}, false)->AddComponent<Text>();
+    note->text = "Supreb!";
+    Step(3);
+    auto* cam = Camera::main();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int renderers, canvases;  // redrawn
+    };
+    const std::vector<Case> cases = {
+        {"a renderer's colour", [this] { sprite->color = Color(1, 0, 0); }, 1, 0},
+        {"a parent moved", [pair] { pair->transform()->SetPosition({0, 1, 0}); }, 2, 0},
+        {"a child turned off", [pair] { pair->transform()->GetChild(0)->gameObject->SetActive(false); }, 0, 0},
+        {"a text", [note] { note->text = "Great!"; }, 0, 1},
+        {"an image's sprite", [this] { button->GetComponent<Image>()->sprite = "rd_b"; }, 0, 1},
+        {"a canvas moved to the back", [popup] { popup->GetComponent<Canvas>()->sortingOrder = -1; }, 0, 1},
+        {"a new renderer", [] { GameObject::Create("new")->AddComponent<SpriteRenderer>("rd_a"); }, 1, 0},
+        // Everything: the three renderers still on, both canvases.
+        {"the camera", [cam] { cam->transform()->SetPosition({1, 0, -10}); }, 3, 2},
+        {"the screen size", [this] { engine.screenSize = {720, 1280}; }, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Step(2);
+        c.change();
+        EXPECT_EQ(DrawnOver(1), 1u);
+        const RenderStats& stats = engine.System<RenderSystem>().stats();
+        EXPECT_EQ(stats.piecesDrawn, c.renderers);
+        EXPECT_EQ(stats.canvasesDrawn, c.canvases);
+        EXPECT_EQ(stats.canvasesDrawn + stats.canvasesKept, 2);
+    }
+    EXPECT_TRUE(host.device().HasText("Great!"));
+}
+
+// A piece kept although what it was drawn from changed behind the marks is caught: debug builds
+// redraw everything after each partial build and report the difference, and every build redraws
+// it at the next check.
+TEST_F(RedrawTest, APieceKeptBehindTheMarksIsReportedAndRedrawnAtTheNextCheck) {
+    RenderSystem::SetCheckEvery(10);
+    Step(2);
+    Color& colour = sprite->color;
+    colour.g = 0;     // unseen
+    label->text = "2 lives";  // seen: a partial build that keeps the sprite's piece
+    Step(1);
+    EXPECT_EQ(ChangeMarks::missed() > 0, ChangeMarks::kVerify);
+    Step(10);
+    const DrawCommand* ball = nullptr;
+    for (const DrawCommand& c : engine.System<RenderSystem>().drawList().commands)
+        if (c.texture == "rd_a") ball = &c;
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->vertices.front().color.g, 0);
     ChangeMarks::ForgetMissed();  // provoked here on purpose
 }
 

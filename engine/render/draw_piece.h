@@ -1,0 +1,28 @@
+#pragma once
+// A piece of the draw list kept between frames: what one renderer or one canvas drew, the build
+// of the list it was drawn for, and for world renderers the camera mapping it was drawn through.
+// While nothing it is drawn from changed, the piece is copied into the next list instead of
+// being drawn again.
+#include <cstdint>
+
+#include "engine/core/affine2d.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/render_context.h"
+
+namespace eng {
+
+struct DrawPiece {
+    DrawList list;
+    RenderStats stats;
+    uint64_t at = 0;  // 0: never drawn
+    const void* camera = nullptr;
+    Affine2D view;
+
+    void Start(uint64_t build) {
+        list.Clear();
+        stats = {};
+        at = build;
+    }
+};
+
+}  // namespace eng
