@@ -59,6 +59,7 @@ void BM_LevelFrameMidMove(benchmark::State& state) {
     int64_t mode = state.range(0);
     uint64_t drawn = device.framesDrawn(), skipped = device.framesSkipped();
     int frame = 0;
+    double redrawn = 0, kept = 0, canvasesRedrawn = 0;
     for (auto _ : state) {
         if (mode >= 1) {
             float step = static_cast<float>(++frame % 8) - 4;
@@ -66,10 +67,19 @@ void BM_LevelFrameMidMove(benchmark::State& state) {
         }
         if (mode == 2) render.RedrawPieces();
         StepMeasuredFrame(session);
+        if (!render.drewLastFrame()) continue;
+        redrawn += render.stats().piecesDrawn;
+        kept += render.stats().piecesKept;
+        canvasesRedrawn += render.stats().canvasesDrawn;
     }
     // Frames that painted something new; the others were not submitted.
     double frames = static_cast<double>(device.framesDrawn() - drawn + device.framesSkipped() - skipped);
-    state.counters["drawn_share"] = frames > 0 ? static_cast<double>(device.framesDrawn() - drawn) / frames : 0;
+    double shown = static_cast<double>(device.framesDrawn() - drawn);
+    state.counters["drawn_share"] = frames > 0 ? shown / frames : 0;
+    // Per drawn frame: renderers redrawn and kept, root canvases walked.
+    state.counters["redrawn"] = shown > 0 ? redrawn / shown : 0;
+    state.counters["kept"] = shown > 0 ? kept / shown : 0;
+    state.counters["canvases"] = shown > 0 ? canvasesRedrawn / shown : 0;
 }
 BENCHMARK(BM_LevelFrameMidMove)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What one frame draws, in paint order, in screen pixels (origin bottom-left). The render system
 // and the UI fill it; a render device (headless counter or SDL window) consumes it.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,16 +56,23 @@ struct DrawList {
     // Scales every position, box, font size and clip, for drawing the frame at a smaller size.
     void Scale(float k);
 
-    // Appends a piece built in a list of its own (a renderer's or a canvas's, kept from an
-    // earlier frame) as if its commands had been added here: a first command started by
-    // Triangles joins this list's last one when Triangles would have joined them.
-    void Splice(const DrawList& piece);
+    // Appends a piece built in a list of its own (a renderer's or a canvas's) as if its commands
+    // had been added here: a first command started by Triangles joins this list's last one when
+    // Triangles would have joined them.
+    //
+    // While refilling (after Rewind), pieces are laid over the previous frame's commands: a piece
+    // that comes where it came last time with the same version (a nonzero number its owner
+    // changes whenever it redraws it) is already in place and costs nothing; from the first one
+    // that does not, each command is compared with the one it replaces and copied only if it
+    // differs. changed() then tells whether the list differs from what it held before Rewind.
+    void Splice(const DrawList& piece, uint64_t version = 0);
 
-    // Refilling in place: after Rewind, Add and Triangles overwrite the previous frame's commands
-    // one by one; Trim drops whatever was not overwritten. Between the two only Add and
-    // Triangles may touch the list.
+    // Refilling in place: after Rewind, Splice, Add and Triangles overwrite the previous frame's
+    // commands one by one; Trim drops whatever was not overwritten. Between the two only those
+    // may touch the list. Add and Triangles count as a change.
     void Rewind();
     void Trim();
+    bool changed() const { return changed_; }
 
 private:
     // The next command's slot, still holding whatever it held.
@@ -72,10 +80,34 @@ private:
     DrawCommand& Last() { return commands[rewinding_ ? cursor_ - 1 : commands.size() - 1]; }
     size_t used() const { return rewinding_ ? cursor_ : commands.size(); }
 
+    // Where a spliced piece ended in this list: after its last command, whose first
+    // lastVertices vertices were laid by then (a following piece may have joined more).
+    struct Placed {
+        const DrawList* piece;
+        uint64_t version;
+        size_t commands;
+        size_t lastVertices;
+    };
+    static constexpr size_t kWhole = static_cast<size_t>(-1);
+    void Append(const DrawList& piece);
+    void WriteCommand(const DrawCommand& src, bool first);
+    void JoinVertices(DrawCommand& last, const std::vector<Vertex>& vertices);
+    void FinishLast();
+    void StopMatching();
+    void DirectWrite();
+    void CompareReplaced();
+
     std::vector<DrawCommand> spare_;
     size_t cursor_ = 0;
     bool rewinding_ = false;
     bool firstJoins_ = false;  // the first command was started by Triangles
+    bool changed_ = false;
+    bool matching_ = false;    // every piece so far sat where it sat last time
+    size_t matched_ = 0;       // pieces matched so far
+    size_t lastValid_ = kWhole;  // vertices of the command before the cursor laid this frame
+    std::vector<Placed> placed_;
+    DrawCommand replaced_;         // the command the last direct Add wrote over
+    size_t replacedAt_ = kWhole;
 };
 
 }  // namespace eng

@@ -17,12 +17,17 @@ struct DrawPiece {
     uint64_t at = 0;  // 0: never drawn
     const void* camera = nullptr;
     Affine2D view;
+    uint64_t version = 0;  // changes with every redraw, so a list knows the piece it laid is stale
 
     void Start(uint64_t build) {
         list.Clear();
         stats = {};
         at = build;
+        version = ++drawn_;
     }
+
+private:
+    static inline thread_local uint64_t drawn_ = 0;
 };
 
 }  // namespace eng

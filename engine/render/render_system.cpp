@@ -44,10 +44,7 @@ bool RenderSystem::SortKey::operator<(const SortKey& o) const {
 RenderSystem::RenderSystem() { UIRenderHooks::Install(); }
 
 RenderSystem::~RenderSystem() {
-    if (device_) {
-        device_->ListReleased(list_);
-        device_->ListReleased(shown_);
-    }
+    if (device_) device_->ListReleased(list_);
     for (Renderer* r : renderers_)
         if (r) r->system_ = nullptr;
     for (Camera* c : cameras_)
@@ -179,7 +176,7 @@ void RenderSystem::Paint(Renderer& r, const Item& item, const Camera& camera, co
         r.Render(ctx, item.world);
     }
     ++(keep ? stats_.piecesKept : stats_.piecesDrawn);
-    list_.Splice(piece.list);
+    target_->Splice(piece.list, piece.version);
     stats_ += piece.stats;
 }
 
@@ -189,21 +186,24 @@ bool RenderSystem::CamerasChanged() const {
     return false;
 }
 
-void RenderSystem::BuildFrame(bool whole) {
+void RenderSystem::BuildFrame(bool whole) { Build(list_, whole); }
+
+void RenderSystem::Build(DrawList& into, bool whole) {
+    target_ = &into;
     ++build_;
     bool placed = owners_.Stamp(Engine::Get(), stampedTo_, build_);
     stampedTo_ = ChangeMarks::count();
     if (whole || redrawPieces_ || !placed || CamerasChanged()) wholeAt_ = build_;
     redrawPieces_ = false;
-    current_ = &list_;
-    list_.Rewind();
+    into.Rewind();
+    Color clear = into.clearColor;
     stats_ = {};
     CollectRenderers();
     const std::vector<Camera*>& cams = activeCameras();
     for (const Camera* c : cams) {
         if (c->clearFlags != Camera::ClearFlags::SolidColor) continue;
         Color bg = c->backgroundColor;
-        list_.clearColor = {bg.r, bg.g, bg.b, 1};
+        into.clearColor = {bg.r, bg.g, bg.b, 1};
         break;
     }
     if (cams.empty() && !renderers_.empty() && !warnedNoCamera_) {
@@ -212,11 +212,12 @@ void RenderSystem::BuildFrame(bool whole) {
     }
     for (const Camera* c : cams)
         if (!c->drawsOverUI) PaintCamera(*c);
-    list_.Trim();
-    if (overlay_) overlay_(list_);
+    if (overlay_) overlay_(into);
     for (const Camera* c : cams)
         if (c->drawsOverUI) PaintCamera(*c);
-    stats_.drawCalls = static_cast<int>(list_.commands.size());
+    into.Trim();
+    stats_.drawCalls = static_cast<int>(into.commands.size());
+    if (&into == &list_) unshown_ = unshown_ || into.changed() || std::memcmp(&clear, &into.clearColor, sizeof clear) != 0;
 }
 
 void RenderSystem::OnRender() {
@@ -231,27 +232,24 @@ void RenderSystem::OnRender() {
     BuildFrame(untouched);
     if (ChangeMarks::kVerify && wholeAt_ != build_) VerifyPieces();
     builtAt_ = ChangeMarks::count();
-    bool same = !invalid_ && device_->HoldsLastFrame() && list_.SameAs(shown_);
+    // The list is refilled in place, so it knows whether it now differs from what was shown.
+    bool same = !invalid_ && device_->HoldsLastFrame() && !unshown_;
     if (same) {
         SkipFrame();
         return;
     }
-    if (untouched) ReportStale();
-    invalid_ = false;
+    if (untouched && unshown_) ReportStale();
+    invalid_ = unshown_ = false;
     drewLast_ = true;
     ++framesDrawn_;
-    // The list just built becomes the one shown; the old one's buffers are refilled next time.
-    std::swap(list_, shown_);
-    current_ = &shown_;
-    device_->Submit(shown_);
+    device_->Submit(list_);
 }
 
 // Debug builds: the partial build must paint what a whole one paints.
 void RenderSystem::VerifyPieces() {
-    std::swap(list_, check_);
     RenderStats partial = stats_;
-    BuildFrame(true);
-    if (!list_.SameAs(check_)) ChangeMarks::Missed("a piece of the draw list kept from an earlier frame");
+    Build(check_, true);
+    if (!check_.SameAs(list_)) ChangeMarks::Missed("a piece of the draw list kept from an earlier frame");
     stats_ = partial;  // the frame's figures are the partial build's
 }
 

@@ -51,7 +51,7 @@ public:
 
     // Fills the draw list for the current state without submitting it; whole redraws every piece.
     void BuildFrame(bool whole = false);
-    const DrawList& drawList() const { return *current_; }
+    const DrawList& drawList() const { return list_; }
     // The build being filled, and whether a piece drawn at build `at` may be copied as it is:
     // nothing that redraws everything happened since.
     uint64_t build() const { return build_; }
@@ -105,6 +105,7 @@ private:
     void Paint(Renderer& r, const Item& item, const Camera& camera, const Affine2D& view);
     bool CamerasChanged() const;
     void VerifyPieces();
+    void Build(DrawList& into, bool whole);
     void Compact();
     void SkipFrame();
     void ReportStale();
@@ -118,10 +119,10 @@ private:
     int sortingGroups_ = 0;
     bool warnedNoCamera_ = false;
 
-    DrawList list_;
-    DrawList shown_;  // what the device was last given
-    DrawList check_;  // a partial build, kept while the whole one is made to compare
-    const DrawList* current_ = &list_;
+    DrawList list_;   // refilled in place every build; what the device was last given, or newer
+    DrawList check_;  // debug builds: the whole build a partial one is compared with
+    DrawList* target_ = &list_;
+    bool unshown_ = false;  // list_ changed since the device was last given it
     ChangeOwners owners_;
     uint64_t build_ = 0;
     uint64_t wholeAt_ = 0;       // the last build that redrew everything

@@ -89,7 +89,7 @@ void UISystem::AppendUI(DrawList& list, RenderSystem* build) const {
                 if (MayShow(g, ctx, screen)) g.Append(piece.list, ctx);
             });
         }
-        list.Splice(piece.list);
+        list.Splice(piece.list, build ? piece.version : 0);
     }
 }
 

@@ -268,5 +268,77 @@ TEST(DrawListSameAs, EveryFieldThatPaintsCounts) {
     }
 }
 
+// A list refilled in place from pieces paints what a fresh one would, frame after frame, and
+// knows whether it changed: pieces that join the one before, pieces that do not, text, pieces
+// dropped, moved or redrawn with the same content.
+TEST(DrawListSplice, ARefilledListPaintsWhatAFreshOneWouldAndKnowsWhetherItChanged) {
+    struct Piece {
+        DrawList list;
+        uint64_t version = 0;
+    };
+    auto quads = [](Piece& p, const char* texture, float x, bool joins) {
+        p.list.Clear();
+        ++p.version;
+        Vector2 c[4] = {{x, 0}, {x, 10}, {x + 10, 10}, {x + 10, 0}};
+        if (!joins) return p.list.AddQuad(texture, c, {0, 0}, {1, 1}, Color::white());
+        DrawCommand& cmd = p.list.Triangles(texture);
+        cmd.vertices.insert(cmd.vertices.end(), 6, Vertex{{x, 0}, {0, 0}, Color::white()});
+    };
+    Piece a, b, c, d, e;
+    quads(a, "balls", 0, true);
+    quads(b, "balls", 20, true);  // joins a's command
+    quads(c, "balls", 40, false);
+    c.list.Add(DrawCommand::Kind::Text).text = "12";
+    quads(d, "sky", 0, true);
+    quads(e, "balls", 60, true);
+    struct Frame {
+        const char* what;
+        std::function<void()> before;
+        std::vector<Piece*> order;
+        bool changed;
+    };
+    const std::vector<Frame> frames = {
+        {"first", [] {}, {&a, &b, &c, &d}, true},
+        {"the same pieces", [] {}, {&a, &b, &c, &d}, false},
+        {"one redrawn the same", [&] { quads(b, "balls", 20, true); }, {&a, &b, &c, &d}, false},
+        {"one redrawn moved", [&] { quads(b, "balls", 25, true); }, {&a, &b, &c, &d}, true},
+        {"a joined piece dropped", [] {}, {&a, &c, &d}, true},
+        {"it comes back", [] {}, {&a, &b, &c, &d}, true},
+        {"a new piece joins", [] {}, {&a, &b, &e, &c, &d}, true},
+        {"the last one dropped", [] {}, {&a, &b, &e, &c}, true},
+        {"the order changes", [] {}, {&d, &a, &b, &e, &c}, true},
+        {"the same again", [] {}, {&d, &a, &b, &e, &c}, false},
+        {"all gone", [] {}, {}, true},
+    };
+    DrawList list, before;
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        f.before();
+        before.CopyFrom(list);
+        list.Rewind();
+        DrawList fresh;
+        for (Piece* p : f.order) {
+            list.Splice(p->list, p->version);
+            fresh.Splice(p->list);
+        }
+        list.Trim();
+        EXPECT_TRUE(list.SameAs(fresh));
+        EXPECT_EQ(list.changed(), f.changed);
+        EXPECT_EQ(list.changed(), !list.SameAs(before));
+    }
+}
+
+// Commands added directly while refilling count as a change only when they differ.
+TEST(DrawListSplice, CommandsAddedDirectlyAreComparedWithWhatTheyReplace) {
+    DrawList list;
+    const std::vector<std::pair<const char*, bool>> frames = {{"Nice!", true}, {"Nice!", false}, {"Wow!", true}};
+    for (const auto& [text, changed] : frames) {
+        list.Rewind();
+        list.Add(DrawCommand::Kind::Text).text = text;
+        list.Trim();
+        EXPECT_EQ(list.changed(), changed) << text;
+    }
+}
+
 }  // namespace
 }  // namespace eng::test
