@@ -18,6 +18,11 @@ bool SameClip(const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a.has_value() == b.has_value() && (!a || SameBytes(*a, *b));
 }
 
+// Whether a piece's first command, started by Triangles, joins the command before it.
+bool Joins(const DrawCommand& last, const DrawCommand& head) {
+    return last.kind == DrawCommand::Kind::Triangles && last.texture == head.texture && !last.clip && !head.clip;
+}
+
 // Whether a's first vertices are b's, and everything else of the two is the same.
 bool SameHead(const DrawCommand& a, const DrawCommand& b) {
     if (a.kind != b.kind || a.texture != b.texture || a.vertices.size() < b.vertices.size()) return false;
@@ -72,8 +77,8 @@ void DrawList::Rewind() {
     rewinding_ = true;
     cursor_ = 0;
     changed_ = false;
-    matching_ = true;
-    matched_ = 0;
+    placing_.clear();
+    next_ = 0;
     lastValid_ = kWhole;
     replacedAt_ = kWhole;
 }
@@ -82,7 +87,7 @@ void DrawList::Trim() {
     if (!rewinding_) return;
     CompareReplaced();
     FinishLast();
-    StopMatching();
+    std::swap(placed_, placing_);
     if (cursor_ != commands.size()) changed_ = true;
     rewinding_ = false;
     for (size_t i = cursor_; i < commands.size(); ++i) spare_.push_back(std::move(commands[i]));
@@ -153,26 +158,50 @@ void DrawList::Splice(const DrawList& piece, uint64_t version) {
         Append(piece);
         return;
     }
-    if (matching_ && version != 0 && matched_ < placed_.size() && placed_[matched_].piece == &piece &&
-        placed_[matched_].version == version) {
-        cursor_ = placed_[matched_].commands;
-        lastValid_ = placed_[matched_].lastVertices;
-        ++matched_;
-        return;
-    }
-    StopMatching();
+    if (KeepsPlace(piece, version)) return;
+    // Redrawn in its place, or one piece before it went: the pieces after it may still match.
+    if (next_ < placed_.size() && placed_[next_].piece == &piece) ++next_;
+    else if (next_ + 1 < placed_.size() && placed_[next_ + 1].piece == &piece) next_ += 2;
     CompareReplaced();
+    Placed at{&piece, version, cursor_, lastValid_, false, 0, 0};
     size_t from = 0;
     if (piece.firstJoins_ && !piece.commands.empty() && cursor_ > 0) {
         const DrawCommand& head = piece.commands.front();
         DrawCommand& last = commands[cursor_ - 1];
-        if (last.kind == DrawCommand::Kind::Triangles && last.texture == head.texture && !last.clip && !head.clip) {
+        if (Joins(last, head)) {
             JoinVertices(last, head.vertices);
             from = 1;
+            at.joined = true;
         }
     }
     for (size_t i = from; i < piece.commands.size(); ++i) WriteCommand(piece.commands[i], i == 0 && piece.firstJoins_);
-    placed_.push_back({&piece, version, cursor_, lastValid_});
+    at.end = cursor_;
+    at.lastVertices = lastValid_;
+    placing_.push_back(at);
+}
+
+// The same version of the piece that came next last time, starting where it started then: its
+// commands are still in place. A piece that joined the command before it also needs that command
+// to end where it ended then, since its vertices follow.
+bool DrawList::KeepsPlace(const DrawList& piece, uint64_t version) {
+    if (version == 0 || next_ >= placed_.size()) return false;
+    const Placed& p = placed_[next_];
+    if (p.piece != &piece || p.version != version || p.start != cursor_) return false;
+    // Whether it joins depends on the command before it, which may have changed since.
+    bool joins = piece.firstJoins_ && !piece.commands.empty() && cursor_ > 0 && Joins(commands[cursor_ - 1], piece.commands.front());
+    if (joins != p.joined) return false;
+    if (p.joined && (lastValid_ == kWhole || lastValid_ != p.prevValid)) return false;
+    if (!p.joined && p.end == p.start) {  // lays nothing: what comes before it stays open
+        placing_.push_back({&piece, version, cursor_, lastValid_, false, cursor_, lastValid_});
+        ++next_;
+        return true;
+    }
+    if (!p.joined) FinishLast();
+    cursor_ = p.end;
+    lastValid_ = p.lastVertices;
+    placing_.push_back(p);
+    ++next_;
+    return true;
 }
 
 void DrawList::Append(const DrawList& piece) {
@@ -199,7 +228,7 @@ void DrawList::WriteCommand(const DrawCommand& src, bool joins) {
     if (cursor_ < commands.size()) {
         DrawCommand& slot = commands[cursor_++];
         if (!SameHead(slot, src)) {
-            slot = src;
+            OverwriteHead(slot, src);
             changed_ = true;
         }
     } else {
@@ -215,11 +244,35 @@ void DrawList::JoinVertices(DrawCommand& last, const std::vector<Vertex>& vertic
                 (vertices.empty() ||
                  std::memcmp(last.vertices.data() + base, vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
     if (!same) {
-        last.vertices.resize(base);
-        last.vertices.insert(last.vertices.end(), vertices.begin(), vertices.end());
+        OverwriteVertices(last.vertices, base, vertices);
         changed_ = true;
     }
     lastValid_ = base + vertices.size();
+}
+
+// Writes vertices at `at`, leaving any after them: they may belong to a piece that joins later
+// and is kept where it was; FinishLast drops them otherwise.
+void DrawList::OverwriteVertices(std::vector<Vertex>& into, size_t at, const std::vector<Vertex>& vertices) {
+    if (into.size() < at + vertices.size()) into.resize(at + vertices.size());
+    std::copy(vertices.begin(), vertices.end(), into.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void DrawList::OverwriteHead(DrawCommand& slot, const DrawCommand& src) {
+    if (slot.vertices.size() <= src.vertices.size()) {
+        slot = src;
+        return;
+    }
+    OverwriteVertices(slot.vertices, 0, src.vertices);
+    slot.kind = src.kind;
+    slot.texture = src.texture;
+    slot.text = src.text;
+    slot.fontSize = src.fontSize;
+    slot.color = src.color;
+    slot.box = src.box;
+    slot.alignment = src.alignment;
+    slot.bold = src.bold;
+    slot.outline = src.outline;
+    slot.clip = src.clip;
 }
 
 // The command before the cursor takes no more vertices: what it held beyond those laid goes.
@@ -234,16 +287,9 @@ void DrawList::FinishLast() {
     lastValid_ = kWhole;
 }
 
-void DrawList::StopMatching() {
-    if (!matching_) return;
-    matching_ = false;
-    placed_.resize(matched_);
-}
-
 void DrawList::DirectWrite() {
     if (!rewinding_) return;
     FinishLast();
-    StopMatching();
     CompareReplaced();
 }
 

@@ -80,20 +80,26 @@ private:
     DrawCommand& Last() { return commands[rewinding_ ? cursor_ - 1 : commands.size() - 1]; }
     size_t used() const { return rewinding_ ? cursor_ : commands.size(); }
 
-    // Where a spliced piece ended in this list: after its last command, whose first
-    // lastVertices vertices were laid by then (a following piece may have joined more).
+    // Where a spliced piece lay in this list: from the command at start (joining the one before,
+    // which then held prevValid vertices of this frame) up to end, whose last command held
+    // lastVertices vertices when it was done (a following piece may have joined more).
     struct Placed {
         const DrawList* piece;
         uint64_t version;
-        size_t commands;
+        size_t start;
+        size_t prevValid;
+        bool joined;
+        size_t end;
         size_t lastVertices;
     };
     static constexpr size_t kWhole = static_cast<size_t>(-1);
     void Append(const DrawList& piece);
     void WriteCommand(const DrawCommand& src, bool first);
     void JoinVertices(DrawCommand& last, const std::vector<Vertex>& vertices);
+    static void OverwriteVertices(std::vector<Vertex>& into, size_t at, const std::vector<Vertex>& vertices);
+    static void OverwriteHead(DrawCommand& slot, const DrawCommand& src);
     void FinishLast();
-    void StopMatching();
+    bool KeepsPlace(const DrawList& piece, uint64_t version);
     void DirectWrite();
     void CompareReplaced();
 
@@ -102,10 +108,11 @@ private:
     bool rewinding_ = false;
     bool firstJoins_ = false;  // the first command was started by Triangles
     bool changed_ = false;
-    bool matching_ = false;    // every piece so far sat where it sat last time
-    size_t matched_ = 0;       // pieces matched so far
+
     size_t lastValid_ = kWhole;  // vertices of the command before the cursor laid this frame
-    std::vector<Placed> placed_;
+    std::vector<Placed> placed_;   // the last refill's pieces, in order
+    std::vector<Placed> placing_;  // this one's
+    size_t next_ = 0;              // the piece of the last refill expected next
     DrawCommand replaced_;         // the command the last direct Add wrote over
     size_t replacedAt_ = kWhole;
 };

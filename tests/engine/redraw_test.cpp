@@ -1,6 +1,7 @@
 // A frame is drawn only when it paints something new: the headless device's counters show which
 // triggers draw and that an unchanged screen draws nothing. The fixture checks a rebuilt list
 // only every thousand unmarked frames, so each trigger below is seen through its change mark.
+#include <random>
 #include <vector>
 
 #include "engine/render/line_renderer.h"
@@ -308,6 +309,11 @@ TEST(DrawListSplice, ARefilledListPaintsWhatAFreshOneWouldAndKnowsWhetherItChang
         {"the last one dropped", [] {}, {&a, &b, &e, &c}, true},
         {"the order changes", [] {}, {&d, &a, &b, &e, &c}, true},
         {"the same again", [] {}, {&d, &a, &b, &e, &c}, false},
+        {"a piece between two it joins redrawn", [&] { quads(b, "balls", 30, true); }, {&d, &a, &b, &e, &c}, true},
+        {"and redrawn with more", [&] {
+             quads(b, "balls", 30, true);
+             b.list.commands[0].vertices.resize(12);
+         }, {&d, &a, &b, &e, &c}, true},
         {"all gone", [] {}, {}, true},
     };
     DrawList list, before;
@@ -337,6 +343,68 @@ TEST(DrawListSplice, CommandsAddedDirectlyAreComparedWithWhatTheyReplace) {
         list.Add(DrawCommand::Kind::Text).text = text;
         list.Trim();
         EXPECT_EQ(list.changed(), changed) << text;
+    }
+}
+
+// Many frames of pieces redrawn, dropped, added and reordered at random: the refilled list
+// always paints what a fresh one would.
+TEST(DrawListSplice, RandomFramesPaintWhatAFreshListWould) {
+    std::mt19937 rng(7);
+    struct Piece {
+        DrawList list;
+        uint64_t version = 0;
+    };
+    std::vector<Piece> pieces(8);
+    const char* textures[] = {"a", "b"};
+    auto redraw = [&](Piece& p) {
+        p.list.Clear();
+        p.version += 1;
+        int n = static_cast<int>(rng() % 3);
+        for (int i = 0; i < n; ++i) {
+            bool join = rng() % 2;
+            const char* tex = textures[rng() % 2];
+            DrawCommand& cmd = join ? p.list.Triangles(tex) : p.list.Add(DrawCommand::Kind::Triangles);
+            if (!join) cmd.texture = tex;
+            size_t verts = 3 * (rng() % 3);
+            for (size_t v = 0; v < verts; ++v) cmd.vertices.push_back({{static_cast<float>(rng() % 4), 0}, {0, 0}, Color::white()});
+        }
+    };
+    for (Piece& p : pieces) redraw(p);
+    std::vector<int> order = {0, 1, 2, 3, 4, 5};
+    DrawList list, before;
+    for (int frame = 0; frame < 3000; ++frame) {
+        switch (rng() % 5) {
+            case 0: redraw(pieces[rng() % pieces.size()]); break;
+            case 1: if (!order.empty()) order.erase(order.begin() + static_cast<long>(rng() % order.size())); break;
+            case 2: {  // a piece is laid once a frame at most
+                int piece = static_cast<int>(rng() % pieces.size());
+                if (std::find(order.begin(), order.end(), piece) == order.end())
+                    order.insert(order.begin() + static_cast<long>(rng() % (order.size() + 1)), piece);
+                break;
+            }
+            case 3: if (order.size() > 1) std::swap(order[rng() % order.size()], order[rng() % order.size()]); break;
+            default: break;
+        }
+        before.CopyFrom(list);
+        list.Rewind();
+        DrawList fresh;
+        for (int i : order) {
+            list.Splice(pieces[static_cast<size_t>(i)].list, pieces[static_cast<size_t>(i)].version);
+            fresh.Splice(pieces[static_cast<size_t>(i)].list);
+        }
+        list.Trim();
+        if (!list.SameAs(fresh)) {
+            for (const DrawList* l : {&before, &list, &fresh}) {
+                std::string line;
+                for (const DrawCommand& c : l->commands) line += c.texture + std::to_string(c.vertices.size()) + " ";
+                ADD_FAILURE() << line;
+            }
+            std::string o;
+            for (int i : order) o += std::to_string(i) + "v" + std::to_string(pieces[static_cast<size_t>(i)].version) + "(" + std::to_string(pieces[static_cast<size_t>(i)].list.commands.size()) + ") ";
+            ADD_FAILURE() << o;
+        }
+        ASSERT_TRUE(list.SameAs(fresh)) << "frame " << frame;
+        ASSERT_EQ(list.changed(), !list.SameAs(before)) << "frame " << frame;
     }
 }
 
