@@ -79,6 +79,7 @@ void DrawList::Rewind() {
     changed_ = false;
     placing_.clear();
     next_ = 0;
+    lastKept_ = true;  // nothing before the first piece
     lastValid_ = kWhole;
     replacedAt_ = kWhole;
 }
@@ -159,6 +160,7 @@ void DrawList::Splice(const DrawList& piece, uint64_t version) {
         return;
     }
     if (KeepsPlace(piece, version)) return;
+    lastKept_ = false;
     // Redrawn in its place, or one piece before it went: the pieces after it may still match.
     if (next_ < placed_.size() && placed_[next_].piece == &piece) ++next_;
     else if (next_ + 1 < placed_.size() && placed_[next_ + 1].piece == &piece) next_ += 2;
@@ -187,20 +189,24 @@ bool DrawList::KeepsPlace(const DrawList& piece, uint64_t version) {
     if (version == 0 || next_ >= placed_.size()) return false;
     const Placed& p = placed_[next_];
     if (p.piece != &piece || p.version != version || p.start != cursor_) return false;
-    // Whether it joins depends on the command before it, which may have changed since.
-    bool joins = piece.firstJoins_ && !piece.commands.empty() && cursor_ > 0 && Joins(commands[cursor_ - 1], piece.commands.front());
-    if (joins != p.joined) return false;
-    if (p.joined && (lastValid_ == kWhole || lastValid_ != p.prevValid)) return false;
-    if (!p.joined && p.end == p.start) {  // lays nothing: what comes before it stays open
-        placing_.push_back({&piece, version, cursor_, lastValid_, false, cursor_, lastValid_});
-        ++next_;
-        return true;
+    // After a piece kept too, everything before this one is as it was last time, the command it
+    // may join included; otherwise whether it joins depends on the command now before it.
+    if (!lastKept_) {
+        bool joins = piece.firstJoins_ && !piece.commands.empty() && cursor_ > 0 && Joins(commands[cursor_ - 1], piece.commands.front());
+        if (joins != p.joined) return false;
+        if (p.joined && (lastValid_ == kWhole || lastValid_ != p.prevValid)) return false;
+        if (!p.joined && p.end == p.start) {  // lays nothing: what comes before it stays open
+            placing_.push_back({&piece, version, cursor_, lastValid_, false, cursor_, lastValid_});
+            ++next_;
+            return true;
+        }
+        if (!p.joined) FinishLast();
     }
-    if (!p.joined) FinishLast();
     cursor_ = p.end;
     lastValid_ = p.lastVertices;
     placing_.push_back(p);
     ++next_;
+    lastKept_ = true;
     return true;
 }
 
@@ -289,6 +295,7 @@ void DrawList::FinishLast() {
 
 void DrawList::DirectWrite() {
     if (!rewinding_) return;
+    lastKept_ = false;
     FinishLast();
     CompareReplaced();
 }

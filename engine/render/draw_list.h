@@ -113,6 +113,7 @@ private:
     std::vector<Placed> placed_;   // the last refill's pieces, in order
     std::vector<Placed> placing_;  // this one's
     size_t next_ = 0;              // the piece of the last refill expected next
+    bool lastKept_ = false;        // the last piece spliced was kept in place
     DrawCommand replaced_;         // the command the last direct Add wrote over
     size_t replacedAt_ = kWhole;
 };
