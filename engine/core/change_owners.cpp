@@ -41,17 +41,20 @@ void ChangeOwners::StampUp(GameObject& go, bool reachesChildren, uint64_t stamp)
     }
 }
 
-bool ChangeOwners::Stamp(const Engine& engine, uint64_t since, uint64_t stamp) {
-    if (since == ChangeMarks::count()) return true;
+uint64_t ChangeOwners::Stamp(const Engine& engine) {
+    if (stampedTo_ == ChangeMarks::count()) return stamp_;
+    ++stamp_;
     Index(engine);
     bool placed = true;
-    bool kept = ChangeMarks::ForEachSince(since, [&](const void* place) {
+    bool kept = ChangeMarks::ForEachSince(stampedTo_, [&](const void* place) {
         if (!placed || ChangeMarks::IsMembership(place)) return;
         const Span* span = place ? SpanOf(place) : nullptr;
-        if (span) StampUp(*span->owner, span->reachesChildren, stamp);
+        if (span) StampUp(*span->owner, span->reachesChildren, stamp_);
         else placed = false;
     });
-    return kept && placed;
+    if (!kept || !placed) everythingAt_ = stamp_;
+    stampedTo_ = ChangeMarks::count();
+    return stamp_;
 }
 
 bool ChangeOwners::UnchangedSince(const GameObject& go, uint64_t at) {

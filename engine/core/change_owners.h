@@ -1,7 +1,8 @@
 #pragma once
 // Traces the places of change marks (the addresses of fields and objects written) back to the
-// objects they belong to, and stamps those objects and everything above them, so the draw list
-// can keep the pieces drawn from objects nothing touched.
+// objects they belong to, and stamps those objects and everything above them, so work done from
+// some objects (a piece of the draw list, a canvas's layout, a collider's world shape) is kept
+// while nothing it was done from changed. One per engine; stamps only grow.
 #include <cstdint>
 #include <vector>
 
@@ -12,14 +13,17 @@ class GameObject;
 
 class ChangeOwners {
 public:
-    // Stamps the objects marked since the count `since` with `stamp`: each one's own stamp, or
-    // its tree stamp for a change that reaches its children, and the below-stamp of it and of
-    // every object above it. False when a mark belongs to no live
-    // object of this engine (the screen size, a material, an object gone since) or more marks
-    // were made than are kept: then anything may have changed.
-    bool Stamp(const Engine& engine, uint64_t since, uint64_t stamp);
-    // Whether nothing go draws from changed after `at`: its own stamp, and the tree stamps of it
-    // and every object above it.
+    // Stamps the objects marked since the last call with a new stamp, and returns the current
+    // stamp: each marked object's own stamp, or its tree stamp for a change that reaches its
+    // children, and the below-stamp of it and of every object above it. A mark that belongs to
+    // no live object of this engine (the screen size, a material, an object gone since), or more
+    // marks than are kept, counts as a change of everything.
+    uint64_t Stamp(const Engine& engine);
+    uint64_t stamp() const { return stamp_; }
+    // Whether something that is on no object changed after stamp `at`: then everything may have.
+    bool EverythingSince(uint64_t at) const { return everythingAt_ > at; }
+    // Whether nothing go is drawn or shaped from changed after `at`: its own stamp, and the tree
+    // stamps of it and every object above it.
     static bool UnchangedSince(const GameObject& go, uint64_t at);
 
 private:
@@ -34,6 +38,9 @@ private:
 
     std::vector<Span> spans_;  // every object and component, by address
     uint64_t indexedAt_ = ~uint64_t{0};
+    uint64_t stampedTo_ = ~uint64_t{0};  // the change count stamped up to
+    uint64_t stamp_ = 0;
+    uint64_t everythingAt_ = 0;
 };
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/async_operation.h"
+#include "engine/core/change_owners.h"
 #include "engine/core/clock.h"
 #include "engine/core/marked.h"
 #include "engine/core/ref.h"
@@ -83,6 +84,10 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     // Moves whenever an object or a component is created or removed.
     uint64_t membership() const { return membership_; }
+    // Places the change marks made since the last call on their objects (ChangeOwners) and
+    // returns the current stamp.
+    uint64_t StampChanges() { return changes_.Stamp(*this); }
+    const ChangeOwners& changes() const { return changes_; }
     size_t activeComponentCount() const;
 
     // Application notifications, delivered between frames.
@@ -138,6 +143,7 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     int batchDepth_ = 0;
     uint64_t membership_ = 0;
+    ChangeOwners changes_;
     double pendingTimeScale_ = 1;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/change_marks.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider_2d.h"
@@ -97,15 +98,18 @@ bool PhysicsSystem::Better(float distance, float z, float bestDistance, float be
 
 // ---- queries ------------------------------------------------------------------------------------
 
-// A collider's world shape stays what it was until something is marked changed (a transform
-// moved, a collider's size, an object turned on or off), so a pointer held still over a board
-// at rest tests the same shapes frame after frame without building them again.
+// A collider's world shape stays what it was until a change falls on its object or one above it
+// (a transform moved, the collider's size) or on no object, so a finger dragged over a board at
+// rest tests the same shapes frame after frame without building them again.
 const WorldShape& PhysicsSystem::QueryShape(const Collider2D& c) {
     if (queryShapes_.size() < colliders_.size()) queryShapes_.resize(colliders_.size());
     CachedShape& cached = queryShapes_[c.registryIndex_];
-    if (cached.builtAt != ChangeMarks::count() || cached.collider != &c) {
+    const ChangeOwners& changes = Engine::Get().changes();
+    bool stale = cached.collider != &c || changes.EverythingSince(cached.stamp) ||
+                 !ChangeOwners::UnchangedSince(*c.gameObject, cached.stamp);
+    if (stale) {
         c.BuildShape(cached.shape);
-        cached.builtAt = ChangeMarks::count();
+        cached.stamp = changes.stamp();
         cached.collider = &c;
     } else if (ChangeMarks::kVerify) {
         c.BuildShape(scratch_);
@@ -118,6 +122,7 @@ const WorldShape& PhysicsSystem::QueryShape(const Collider2D& c) {
 }
 
 Collider2D* PhysicsSystem::OverlapPoint(Vector2 point, int mask) {
+    Engine::Get().StampChanges();  // the shapes kept are judged by fresh stamps
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (Collider2D* c : colliders_) {
@@ -131,6 +136,7 @@ Collider2D* PhysicsSystem::OverlapPoint(Vector2 point, int mask) {
 }
 
 Collider2D* PhysicsSystem::OverlapCircle(Vector2 centre, float radius, int mask) {
+    Engine::Get().StampChanges();  // the shapes kept are judged by fresh stamps
     Collider2D* best = nullptr;
     float bestZ = 0;
     for (Collider2D* c : colliders_) {
@@ -144,6 +150,7 @@ Collider2D* PhysicsSystem::OverlapCircle(Vector2 centre, float radius, int mask)
 }
 
 int PhysicsSystem::OverlapCircleAll(Vector2 centre, float radius, int mask, std::vector<Collider2D*>& out) {
+    Engine::Get().StampChanges();  // the shapes kept are judged by fresh stamps
     out.clear();
     for (Collider2D* c : colliders_) {
         if (!Eligible(c, mask)) continue;
@@ -154,6 +161,7 @@ int PhysicsSystem::OverlapCircleAll(Vector2 centre, float radius, int mask, std:
 }
 
 RaycastHit2D PhysicsSystem::Raycast(Vector2 origin, Vector2 direction, float distance, int mask) {
+    Engine::Get().StampChanges();  // the shapes kept are judged by fresh stamps
     RaycastHit2D hit;
     Vector2 dir = direction.normalized();
     bool pointTest = dir == Vector2::zero();
@@ -179,6 +187,7 @@ RaycastHit2D PhysicsSystem::Raycast(Vector2 origin, Vector2 direction, float dis
 }
 
 bool PhysicsSystem::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int mask) {
+    Engine::Get().StampChanges();  // the shapes kept are judged by fresh stamps
     hit = {};
     Vector3 o = ray.origin, d = ray.direction;
     float bestZ = 0;

@@ -73,7 +73,7 @@ private:
     bool dirty_ = false;
     struct CachedShape {
         WorldShape shape;
-        uint64_t builtAt = ~uint64_t{0};  // the change count it was built at
+        uint64_t stamp = 0;  // the engine's change stamp it was built at
         const Collider2D* collider = nullptr;
     };
     const WorldShape& QueryShape(const Collider2D& c);

@@ -1,11 +1,11 @@
 #pragma once
 // A piece of the draw list kept between frames: what one renderer or one canvas drew, the build
-// of the list it was drawn for, and for world renderers the camera mapping it was drawn through.
+// of the list it was drawn for and the change stamp then, and for world renderers the camera it
+// was drawn through.
 // While nothing it is drawn from changed, the piece is copied into the next list instead of
 // being drawn again.
 #include <cstdint>
 
-#include "engine/core/affine2d.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_context.h"
 
@@ -14,15 +14,16 @@ namespace eng {
 struct DrawPiece {
     DrawList list;
     RenderStats stats;
-    uint64_t at = 0;  // 0: never drawn
+    uint64_t at = 0;     // the build; 0: never drawn
+    uint64_t stamp = 0;  // the engine's change stamp at that build
     const void* camera = nullptr;
-    Affine2D view;
     uint64_t version = 0;  // changes with every redraw, so a list knows the piece it laid is stale
 
-    void Start(uint64_t build) {
+    void Start(uint64_t build, uint64_t changeStamp) {
         list.Clear();
         stats = {};
         at = build;
+        stamp = changeStamp;
         version = ++drawn_;
     }
 

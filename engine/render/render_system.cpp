@@ -141,8 +141,8 @@ void RenderSystem::CollectRenderers() {
     }
     for (Item& item : items_) {
         Renderer* r = item.renderer;
-        uint64_t drawnAt = r->piece_.at;
-        item.changed = !KeepsPiecesFrom(drawnAt) || !ChangeOwners::UnchangedSince(*r->gameObject, drawnAt);
+        const DrawPiece& drawn = r->piece_;
+        item.changed = !KeepsPiecesFrom(drawn.at) || !ChangeOwners::UnchangedSince(*r->gameObject, drawn.stamp);
         if (!item.changed && item.at > 0) continue;  // what was computed for it still holds
         item.at = build_;
         item.visible = r->enabled() && r->gameObject->activeInHierarchy();
@@ -163,15 +163,15 @@ void RenderSystem::PaintCamera(const Camera& camera) {
     ++stats_.camerasDrawn;
 }
 
-// Into the renderer's own piece, unless the one it holds was drawn after its item last changed,
-// through the same camera mapping; then copied into the list.
+// Into the renderer's own piece, unless the one it holds was drawn through the same camera since
+// the renderer last changed; then copied into the list. A camera's mapping does not change
+// without everything being redrawn (CamerasChanged).
 void RenderSystem::Paint(Renderer& r, const Item& item, const Camera& camera, const Affine2D& view) {
     DrawPiece& piece = r.piece_;
-    bool keep = !item.changed && piece.camera == &camera && piece.view == view;
+    bool keep = !item.changed && piece.camera == &camera;
     if (!keep) {
-        piece.Start(build_);
+        piece.Start(build_, stamp_);
         piece.camera = &camera;
-        piece.view = view;
         RenderContext ctx(piece.list, piece.stats, view);
         r.Render(ctx, item.world);
     }
@@ -180,9 +180,9 @@ void RenderSystem::Paint(Renderer& r, const Item& item, const Camera& camera, co
     stats_ += piece.stats;
 }
 
-bool RenderSystem::CamerasChanged() const {
+bool RenderSystem::CamerasChanged(uint64_t since) const {
     for (const Camera* c : cameras_)
-        if (!ChangeOwners::UnchangedSince(*c->gameObject, build_ - 1)) return true;
+        if (!ChangeOwners::UnchangedSince(*c->gameObject, since)) return true;
     return false;
 }
 
@@ -191,9 +191,10 @@ void RenderSystem::BuildFrame(bool whole) { Build(list_, whole); }
 void RenderSystem::Build(DrawList& into, bool whole) {
     target_ = &into;
     ++build_;
-    bool placed = owners_.Stamp(Engine::Get(), stampedTo_, build_);
-    stampedTo_ = ChangeMarks::count();
-    if (whole || redrawPieces_ || !placed || CamerasChanged()) wholeAt_ = build_;
+    Engine& engine = Engine::Get();
+    uint64_t before = stamp_;
+    stamp_ = engine.StampChanges();
+    if (whole || redrawPieces_ || engine.changes().EverythingSince(before) || CamerasChanged(before)) wholeAt_ = build_;
     redrawPieces_ = false;
     into.Rewind();
     Color clear = into.clearColor;

@@ -21,7 +21,6 @@
 
 #include "engine/core/affine2d.h"
 #include "engine/core/change_marks.h"
-#include "engine/core/change_owners.h"
 #include "engine/core/engine_system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_piece.h"
@@ -55,6 +54,7 @@ public:
     // The build being filled, and whether a piece drawn at build `at` may be copied as it is:
     // nothing that redraws everything happened since.
     uint64_t build() const { return build_; }
+    uint64_t changeStamp() const { return stamp_; }
     bool KeepsPiecesFrom(uint64_t at) const { return at >= wholeAt_ && at > 0; }
     void CountCanvas(bool kept) { ++(kept ? stats_.canvasesKept : stats_.canvasesDrawn); }
     const RenderStats& stats() const { return stats_; }
@@ -103,7 +103,7 @@ private:
     SortKey KeyOf(const Renderer& r, float z) const;
     void PaintCamera(const Camera& camera);
     void Paint(Renderer& r, const Item& item, const Camera& camera, const Affine2D& view);
-    bool CamerasChanged() const;
+    bool CamerasChanged(uint64_t since) const;
     void VerifyPieces();
     void Build(DrawList& into, bool whole);
     void Compact();
@@ -123,10 +123,9 @@ private:
     DrawList check_;  // debug builds: the whole build a partial one is compared with
     DrawList* target_ = &list_;
     bool unshown_ = false;  // list_ changed since the device was last given it
-    ChangeOwners owners_;
     uint64_t build_ = 0;
     uint64_t wholeAt_ = 0;       // the last build that redrew everything
-    uint64_t stampedTo_ = ~uint64_t{0};  // the change count the objects are stamped up to
+    uint64_t stamp_ = 0;  // the engine's change stamp at the last build
     bool invalid_ = true;
     bool redrawPieces_ = false;
     bool drewLast_ = false;

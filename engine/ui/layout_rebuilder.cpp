@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/change_owners.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/content_size_fitter.h"
@@ -61,6 +62,15 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 }
 
 void LayoutRebuilder::RebuildControlled() { Run(Gather(nullptr)); }
+
+bool LayoutRebuilder::ControlledUnchangedSince(uint64_t since) {
+    for (Component* c : Controllers()) {
+        if (!c->isActiveAndEnabled()) continue;
+        const GameObject& go = *c->gameObject;
+        if (go.changeStamp.below > since || !ChangeOwners::UnchangedSince(go, since)) return false;
+    }
+    return true;
+}
 
 void LayoutRebuilder::CalculateInputs(GameObject& go, bool horizontal) {
     if (!go.activeInHierarchy()) return;

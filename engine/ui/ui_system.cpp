@@ -42,19 +42,27 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
     return out;
 }
 
-// Layout reads only marked fields (rectangles, texts, sprites, layout settings, what is active and
-// the screen size), so once a pass found nothing to move, passes place everything where it
-// already is until something is marked. A pass that moved something runs again the next frame,
-// as nested fitters may need a second one.
+// Layout reads only marked fields (rectangles, texts, sprites, layout settings, what is active)
+// of the layout groups and fitters, what is under and above them, the root canvases and the
+// screen size, so once a pass found nothing to move, passes place everything where it already is
+// until a change falls on one of those or on no object (the screen size). A pass that moved something runs again the next frame, as nested fitters may need a
+// second one.
 void UISystem::UpdateCanvases() {
+    Engine& engine = Engine::Get();
     uint64_t before = ChangeMarks::count();
-    bool settled = settledAt_ == before;
+    uint64_t stamp = engine.StampChanges();
+    std::vector<Canvas*> canvases = RootCanvases();
+    bool settled = settledAt_ != ~uint64_t{0} && !engine.changes().EverythingSince(settledAt_) &&
+                   LayoutRebuilder::ControlledUnchangedSince(settledAt_) &&
+                   std::all_of(canvases.begin(), canvases.end(), [this](const Canvas* c) {
+                       return ChangeOwners::UnchangedSince(*c->gameObject, settledAt_);
+                   });
     if (settled && !ChangeMarks::kVerify) return;
-    for (Canvas* c : RootCanvases()) c->FitToScreen();
+    for (Canvas* c : canvases) c->FitToScreen();
     LayoutRebuilder::RebuildControlled();
     uint64_t after = ChangeMarks::count();
     if (settled && after != before) ChangeMarks::Missed("the layout");
-    settledAt_ = after == before ? after : ~uint64_t{0};
+    settledAt_ = after == before ? stamp : ~uint64_t{0};
 }
 
 namespace {
@@ -84,7 +92,7 @@ void UISystem::AppendUI(DrawList& list, RenderSystem* build) const {
         bool keep = build && Keeps(*build, *c);
         if (build) build->CountCanvas(keep);
         if (!keep) {
-            piece.Start(build ? build->build() : 0);
+            piece.Start(build ? build->build() : 0, build ? build->changeStamp() : 0);
             CanvasWalker::Walk(*c, [&piece, &screen](const Graphic& g, const UIDrawContext& ctx) {
                 if (MayShow(g, ctx, screen)) g.Append(piece.list, ctx);
             });
@@ -96,9 +104,13 @@ void UISystem::AppendUI(DrawList& list, RenderSystem* build) const {
 // A root canvas draws from its own subtree, the objects above it, the screen and the cameras;
 // the build redraws everything when the last two change.
 bool UISystem::Keeps(const RenderSystem& build, const Canvas& canvas) {
-    uint64_t at = canvas.piece_.at;
+    const DrawPiece& piece = canvas.piece_;
+    return build.KeepsPiecesFrom(piece.at) && Unchanged(canvas, piece.stamp);
+}
+
+bool UISystem::Unchanged(const Canvas& canvas, uint64_t since) {
     const GameObject& go = *canvas.gameObject;
-    return build.KeepsPiecesFrom(at) && go.changeStamp.below <= at && ChangeOwners::UnchangedSince(go, at);
+    return go.changeStamp.below <= since && ChangeOwners::UnchangedSince(go, since);
 }
 
 GameObject* UISystem::Raycast(Vector2 screen) const {

@@ -39,10 +39,12 @@ public:
 
 private:
     static bool Keeps(const RenderSystem& build, const Canvas& canvas);
+    // Whether nothing in the canvas, nor the objects above it, changed after change stamp `since`.
+    static bool Unchanged(const Canvas& canvas, uint64_t since);
 
     EventSystem events_;
     RenderSystem* overlayOwner_ = nullptr;
-    uint64_t settledAt_ = ~uint64_t{0};
+    uint64_t settledAt_ = ~uint64_t{0};  // the change stamp of a layout pass that moved nothing
   // the change count at a layout pass that moved nothing
 };
 
