@@ -78,6 +78,8 @@ void DrawList::Rewind() {
     cursor_ = 0;
     changed_ = false;
     placing_.clear();
+    prefix_ = 0;
+    inPrefix_ = true;
     next_ = 0;
     lastKept_ = true;  // nothing before the first piece
     lastValid_ = kWhole;
@@ -88,7 +90,8 @@ void DrawList::Trim() {
     if (!rewinding_) return;
     CompareReplaced();
     FinishLast();
-    std::swap(placed_, placing_);
+    if (inPrefix_) placed_.resize(prefix_);  // every piece was kept: the record stands
+    else std::swap(placed_, placing_);
     if (cursor_ != commands.size()) changed_ = true;
     rewinding_ = false;
     for (size_t i = cursor_; i < commands.size(); ++i) spare_.push_back(std::move(commands[i]));
@@ -179,6 +182,7 @@ void DrawList::Splice(const DrawList& piece, uint64_t version) {
     for (size_t i = from; i < piece.commands.size(); ++i) WriteCommand(piece.commands[i], i == 0 && piece.firstJoins_);
     at.end = cursor_;
     at.lastVertices = lastValid_;
+    LeavePrefix();
     placing_.push_back(at);
 }
 
@@ -196,6 +200,7 @@ bool DrawList::KeepsPlace(const DrawList& piece, uint64_t version) {
         if (joins != p.joined) return false;
         if (p.joined && (lastValid_ == kWhole || lastValid_ != p.prevValid)) return false;
         if (!p.joined && p.end == p.start) {  // lays nothing: what comes before it stays open
+            LeavePrefix();
             placing_.push_back({&piece, version, cursor_, lastValid_, false, cursor_, lastValid_});
             ++next_;
             return true;
@@ -204,7 +209,12 @@ bool DrawList::KeepsPlace(const DrawList& piece, uint64_t version) {
     }
     cursor_ = p.end;
     lastValid_ = p.lastVertices;
-    placing_.push_back(p);
+    if (inPrefix_ && next_ == prefix_) {
+        ++prefix_;
+    } else {
+        LeavePrefix();
+        placing_.push_back(p);
+    }
     ++next_;
     lastKept_ = true;
     return true;
@@ -291,6 +301,14 @@ void DrawList::FinishLast() {
         }
     }
     lastValid_ = kWhole;
+}
+
+// While every piece so far was kept where it lay, the new record is the old one's beginning; the
+// first that is not starts a record of its own.
+void DrawList::LeavePrefix() {
+    if (!inPrefix_) return;
+    inPrefix_ = false;
+    placing_.assign(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(prefix_));
 }
 
 void DrawList::DirectWrite() {

@@ -100,6 +100,7 @@ private:
     static void OverwriteHead(DrawCommand& slot, const DrawCommand& src);
     void FinishLast();
     bool KeepsPlace(const DrawList& piece, uint64_t version);
+    void LeavePrefix();
     void DirectWrite();
     void CompareReplaced();
 
@@ -114,6 +115,8 @@ private:
     std::vector<Placed> placing_;  // this one's
     size_t next_ = 0;              // the piece of the last refill expected next
     bool lastKept_ = false;        // the last piece spliced was kept in place
+    size_t prefix_ = 0;            // pieces kept in place before any that was not
+    bool inPrefix_ = false;
     DrawCommand replaced_;         // the command the last direct Add wrote over
     size_t replacedAt_ = kWhole;
 };

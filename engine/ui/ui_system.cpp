@@ -28,8 +28,11 @@ void UISystem::OnRender() {
     render->SetOverlay([this, render](DrawList& list) { AppendUI(list, render); });
 }
 
+// Kept while no change is marked: the layout pass and the paint of one frame share one list.
 std::vector<Canvas*> UISystem::RootCanvases() const {
-    std::vector<Canvas*> out;
+    if (rootsAt_ == ChangeMarks::count()) return roots_;
+    std::vector<Canvas*>& out = roots_;
+    out.clear();
     for (Canvas* c : Canvas::Enabled())
         if (c->gameObject->activeInHierarchy() && c->isRootCanvas()) out.push_back(c);
     // Creation order stands in for hierarchy order among canvases of one sorting order.
@@ -39,6 +42,7 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
         if (aOverlay != bOverlay) return bOverlay;
         return a->sortingOrder < b->sortingOrder;
     });
+    rootsAt_ = ChangeMarks::count();
     return out;
 }
 

@@ -44,6 +44,8 @@ private:
 
     EventSystem events_;
     RenderSystem* overlayOwner_ = nullptr;
+    mutable std::vector<Canvas*> roots_;
+    mutable uint64_t rootsAt_ = ~uint64_t{0};
     uint64_t settledAt_ = ~uint64_t{0};  // the change stamp of a layout pass that moved nothing
   // the change count at a layout pass that moved nothing
 };
