@@ -38,6 +38,7 @@ Engine::~Engine() {
     for (GameObject* r : roots) RemoveObject(r);
     scheduler.Clear();
     objects_.clear();
+    serial_ = nextSerial_++;  // what the lookups remember is going
     orderedSystems_.clear();
     systems_.clear();
     gCurrent = previous_;

@@ -6,6 +6,7 @@
 //   layout -> render -> end-of-frame waits -> scene activation.
 // A delayed-call point runs due routines, operations and delayed destroys, then pending
 // destruction, then the start hooks of components enabled since the last point.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,19 +55,23 @@ public:
     double pendingTimeScale() const { return pendingTimeScale_; }
     void SetPendingTimeScale(double s) { pendingTimeScale_ = s; }
 
+    // Systems are looked up many times a frame; each type remembers, per thread, the last engine
+    // it was found in (by the engine's serial, never reused), so most lookups hash nothing.
     template <class T>
     T& System() {
+        if (T* known = Remembered<T>()) return *known;
         auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (it != systems_.end()) return Remember(static_cast<T&>(*it->second));
         auto owned = std::make_unique<T>();
         T& ref = *owned;
         AddSystem(std::type_index(typeid(T)), std::move(owned));
-        return ref;
+        return Remember(ref);
     }
     template <class T>
     T* FindSystem() const {
+        if (T* known = Remembered<T>()) return known;
         auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return it == systems_.end() ? nullptr : &Remember(static_cast<T&>(*it->second));
     }
 
     // Object model.
@@ -134,6 +139,29 @@ private:
         // By index: a step may create a system, which grows the list.
         for (size_t i = 0; i < orderedSystems_.size(); ++i) f(*orderedSystems_[i]);
     }
+
+    template <class T>
+    struct SystemSlot {
+        uint64_t engine = 0;
+        T* system = nullptr;
+    };
+    template <class T>
+    static SystemSlot<T>& Slot() {
+        static thread_local SystemSlot<T> slot;
+        return slot;
+    }
+    template <class T>
+    T* Remembered() const {
+        SystemSlot<T>& slot = Slot<T>();
+        return slot.engine == serial_ ? slot.system : nullptr;
+    }
+    template <class T>
+    T& Remember(T& system) const {
+        Slot<T>() = {serial_, &system};
+        return system;
+    }
+    static inline std::atomic<uint64_t> nextSerial_{1};
+    uint64_t serial_ = nextSerial_++;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_;  // creation order; null where removed
