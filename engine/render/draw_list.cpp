@@ -75,6 +75,7 @@ void DrawList::Clear() {
 
 void DrawList::Rewind() {
     rewinding_ = true;
+    tracking_ = true;
     cursor_ = 0;
     changed_ = false;
     placing_.clear();
@@ -84,6 +85,11 @@ void DrawList::Rewind() {
     lastKept_ = true;  // nothing before the first piece
     lastValid_ = kWhole;
     replacedAt_ = kWhole;
+}
+
+void DrawList::Reuse() {
+    Rewind();
+    tracking_ = false;
 }
 
 void DrawList::Trim() {
@@ -116,7 +122,7 @@ DrawCommand& DrawList::Add(DrawCommand::Kind kind) {
     DirectWrite();
     if (used() == 0) firstJoins_ = false;
     // Refilling: the command replaced is kept aside until the caller has filled the new one.
-    bool replaces = rewinding_ && cursor_ < commands.size();
+    bool replaces = tracking_ && rewinding_ && cursor_ < commands.size();
     if (replaces) {
         std::swap(replaced_, commands[cursor_]);
         replacedAt_ = cursor_;

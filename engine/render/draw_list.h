@@ -72,6 +72,8 @@ struct DrawList {
     // may touch the list. Add and Triangles count as a change.
     void Rewind();
     void Trim();
+    // Refilling in place without noting what changed (a piece being drawn again); ends with Trim.
+    void Reuse();
     bool changed() const { return changed_; }
 
 private:
@@ -109,6 +111,7 @@ private:
     bool rewinding_ = false;
     bool firstJoins_ = false;  // the first command was started by Triangles
     bool changed_ = false;
+    bool tracking_ = true;
 
     size_t lastValid_ = kWhole;  // vertices of the command before the cursor laid this frame
     std::vector<Placed> placed_;   // the last refill's pieces, in order

@@ -19,13 +19,15 @@ struct DrawPiece {
     const void* camera = nullptr;
     uint64_t version = 0;  // changes with every redraw, so a list knows the piece it laid is stale
 
+    // Drawing it again: Start, add to list, Finish. The commands' buffers are reused.
     void Start(uint64_t build, uint64_t changeStamp) {
-        list.Clear();
+        list.Reuse();
         stats = {};
         at = build;
         stamp = changeStamp;
         version = ++drawn_;
     }
+    void Finish() { list.Trim(); }
 
 private:
     static inline thread_local uint64_t drawn_ = 0;

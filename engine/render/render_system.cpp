@@ -174,6 +174,7 @@ void RenderSystem::Paint(Renderer& r, const Item& item, const Camera& camera, co
         piece.camera = &camera;
         RenderContext ctx(piece.list, piece.stats, view);
         r.Render(ctx, item.world);
+        piece.Finish();
     }
     ++(keep ? stats_.piecesKept : stats_.piecesDrawn);
     target_->Splice(piece.list, piece.version);

@@ -100,6 +100,7 @@ void UISystem::AppendUI(DrawList& list, RenderSystem* build) const {
             CanvasWalker::Walk(*c, [&piece, &screen](const Graphic& g, const UIDrawContext& ctx) {
                 if (MayShow(g, ctx, screen)) g.Append(piece.list, ctx);
             });
+            piece.Finish();
         }
         list.Splice(piece.list, build ? piece.version : 0);
     }
