@@ -6,14 +6,15 @@
 // paint exactly what the device already shows is not submitted: the device is told it was
 // skipped, so a window presents nothing while nothing on screen changes. While no change mark
 // was made since the last build, the list is not even rebuilt; every checkEvery() such frames
-// it is rebuilt anyway and compared, so a field written behind the marks shows within a second
-// and is reported (every frame is checked in debug builds, so tests catch it).
+// it is rebuilt whole anyway, so a field written behind the marks shows within a second and is
+// reported (every frame is checked in debug builds, so tests catch it).
 //
 // A rebuild redraws only what changed: each renderer and each root canvas keeps the piece it drew
 // (DrawPiece), and the marks made since the last build are traced to their objects
-// (ChangeOwners). A renderer whose object and ancestors were not touched, or a canvas with nothing
-// touched in or above it, copies its piece. A mark that belongs to no object, a camera that
-// changed or a full check redraws everything. Debug builds redraw everything after each partial
+// (Engine::StampChanges). A renderer whose object and ancestors were not touched, or a canvas with
+// nothing touched in or above it, lays its piece again. A mark that belongs to no object, a
+// camera that changed or a full check redraws everything. The list is refilled in place and
+// knows whether it changed (DrawList::Splice). Debug builds redraw everything after each partial
 // build as well and report any difference.
 #include <cstdint>
 #include <functional>
