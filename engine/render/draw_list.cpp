@@ -53,18 +53,23 @@ void DrawList::CopyFrom(const DrawList& other) {
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& from = other.commands[i];
         DrawCommand& to = commands[i];
-        to.kind = from.kind;
-        to.texture.assign(from.texture);
         to.vertices.assign(from.vertices.begin(), from.vertices.end());
-        to.text.assign(from.text);
-        to.fontSize = from.fontSize;
-        to.color = from.color;
-        to.box = from.box;
-        to.alignment = from.alignment;
-        to.bold = from.bold;
-        to.outline = from.outline;
-        to.clip = from.clip;
+        CopyAllButVertices(to, from);
     }
+}
+
+// Assigning into buffers the command already holds.
+void DrawList::CopyAllButVertices(DrawCommand& to, const DrawCommand& from) {
+    to.kind = from.kind;
+    to.texture.assign(from.texture);
+    to.text.assign(from.text);
+    to.fontSize = from.fontSize;
+    to.color = from.color;
+    to.box = from.box;
+    to.alignment = from.alignment;
+    to.bold = from.bold;
+    to.outline = from.outline;
+    to.clip = from.clip;
 }
 
 void DrawList::Clear() {
@@ -285,16 +290,7 @@ void DrawList::OverwriteHead(DrawCommand& slot, const DrawCommand& src) {
         return;
     }
     OverwriteVertices(slot.vertices, 0, src.vertices);
-    slot.kind = src.kind;
-    slot.texture = src.texture;
-    slot.text = src.text;
-    slot.fontSize = src.fontSize;
-    slot.color = src.color;
-    slot.box = src.box;
-    slot.alignment = src.alignment;
-    slot.bold = src.bold;
-    slot.outline = src.outline;
-    slot.clip = src.clip;
+    CopyAllButVertices(slot, src);
 }
 
 // The command before the cursor takes no more vertices: what it held beyond those laid goes.

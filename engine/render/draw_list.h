@@ -100,6 +100,7 @@ private:
     void JoinVertices(DrawCommand& last, const std::vector<Vertex>& vertices);
     static void OverwriteVertices(std::vector<Vertex>& into, size_t at, const std::vector<Vertex>& vertices);
     static void OverwriteHead(DrawCommand& slot, const DrawCommand& src);
+    static void CopyAllButVertices(DrawCommand& to, const DrawCommand& from);
     void FinishLast();
     bool KeepsPlace(const DrawList& piece, uint64_t version);
     void LeavePrefix();
