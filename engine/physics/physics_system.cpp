@@ -88,7 +88,8 @@ size_t PhysicsSystem::colliderCount() const {
 }
 
 bool PhysicsSystem::Eligible(const Collider2D* c, int mask) const {
-    return c && c->isLive() && InMask(c->layer(), mask) && (queriesHitTriggers || !c->isTrigger);
+    // The layer test first: it is the cheapest and turns most colliders away from a one-layer query.
+    return c && InMask(c->layer(), mask) && c->isLive() && (queriesHitTriggers || !c->isTrigger);
 }
 
 bool PhysicsSystem::Better(float distance, float z, float bestDistance, float bestZ) {
