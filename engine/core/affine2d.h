@@ -24,7 +24,6 @@ struct Affine2D {
     // Length of the images of the unit axes, which is what scales a circle's radius.
     float ScaleX() const;
     float ScaleY() const;
-    bool operator==(const Affine2D&) const = default;
     Affine2D operator*(const Affine2D& o) const {
         Affine2D r;
         r.a = a * o.a + c * o.b;

@@ -49,8 +49,8 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
 // Layout reads only marked fields (rectangles, texts, sprites, layout settings, what is active)
 // of the layout groups and fitters, what is under and above them, the root canvases and the
 // screen size, so once a pass found nothing to move, passes place everything where it already is
-// until a change falls on one of those or on no object (the screen size). A pass that moved something runs again the next frame, as nested fitters may need a
-// second one.
+// until a change falls on one of those or on no object (the screen size). A pass that moved
+// something runs again the next frame, as nested fitters may need a second one.
 void UISystem::UpdateCanvases() {
     Engine& engine = Engine::Get();
     uint64_t before = ChangeMarks::count();
@@ -58,7 +58,7 @@ void UISystem::UpdateCanvases() {
     std::vector<Canvas*> canvases = RootCanvases();
     bool settled = settledAt_ != ~uint64_t{0} && !engine.changes().EverythingSince(settledAt_) &&
                    LayoutRebuilder::ControlledUnchangedSince(settledAt_) &&
-                   std::all_of(canvases.begin(), canvases.end(), [this](const Canvas* c) {
+                   std::all_of(canvases.begin(), canvases.end(), [&](const Canvas* c) {
                        return ChangeOwners::UnchangedSince(*c->gameObject, settledAt_);
                    });
     if (settled && !ChangeMarks::kVerify) return;
