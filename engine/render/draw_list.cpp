@@ -36,6 +36,50 @@ bool SameHead(const DrawCommand& a, const DrawCommand& b) {
 
 }  // namespace
 
+struct DrawList::Refill {
+    // Where a spliced piece lay in the list: from the command at start (joining the one before,
+    // which then held prevValid vertices of this frame) up to end, whose last command held
+    // lastVertices vertices when it was done (a following piece may have joined more).
+    struct Placed {
+        const DrawList* piece;
+        uint64_t version;
+        size_t start;
+        size_t prevValid;
+        bool joined;
+        size_t end;
+        size_t lastVertices;
+    };
+    std::vector<Placed> placed;   // the last refill's pieces, in order
+    std::vector<Placed> placing;  // this one's
+    size_t next = 0;              // the piece of the last refill expected next
+    bool lastKept = false;        // the last piece spliced was kept in place
+    size_t prefix = 0;            // pieces kept in place before any that was not
+    bool inPrefix = false;
+    DrawCommand replaced;         // the command the last direct Add wrote over
+    size_t replacedAt = kWhole;
+};
+
+DrawList::DrawList() = default;
+DrawList::~DrawList() = default;
+DrawList::DrawList(DrawList&&) noexcept = default;
+DrawList& DrawList::operator=(DrawList&&) noexcept = default;
+
+DrawList::DrawList(const DrawList& other)
+    : commands(other.commands), clearColor(other.clearColor), firstJoins_(other.firstJoins_) {}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this == &other) return *this;
+    commands = other.commands;
+    clearColor = other.clearColor;
+    firstJoins_ = other.firstJoins_;
+    cursor_ = 0;
+    lastValid_ = kWhole;
+    rewinding_ = false;
+    changed_ = false;
+    refill_.reset();  // its records describe the commands just replaced
+    return *this;
+}
+
 bool DrawList::SameCommand(const DrawCommand& a, const DrawCommand& b) {
     return a.vertices.size() == b.vertices.size() && SameHead(a, b);
 }
@@ -80,29 +124,36 @@ void DrawList::Clear() {
 
 void DrawList::Rewind() {
     rewinding_ = true;
-    tracking_ = true;
     cursor_ = 0;
     changed_ = false;
-    placing_.clear();
-    prefix_ = 0;
-    inPrefix_ = true;
-    next_ = 0;
-    lastKept_ = true;  // nothing before the first piece
     lastValid_ = kWhole;
-    replacedAt_ = kWhole;
+    if (!refill_) refill_ = std::make_unique<Refill>();
+    Refill& r = *refill_;
+    r.placing.clear();
+    r.prefix = 0;
+    r.inPrefix = true;
+    r.next = 0;
+    r.lastKept = true;  // nothing before the first piece
+    r.replacedAt = kWhole;
 }
 
 void DrawList::Reuse() {
-    Rewind();
-    tracking_ = false;
+    rewinding_ = true;
+    cursor_ = 0;
+    changed_ = false;
+    lastValid_ = kWhole;
+    refill_.reset();  // rewritten without notes, the list has no record of its pieces
 }
 
 void DrawList::Trim() {
     if (!rewinding_) return;
     CompareReplaced();
     FinishLast();
-    if (inPrefix_) placed_.resize(prefix_);  // every piece was kept: the record stands
-    else std::swap(placed_, placing_);
+    if (refill_) {
+        Refill& r = *refill_;
+        if (r.inPrefix) r.placed.resize(r.prefix);  // every piece was kept: the record stands
+        else std::swap(r.placed, r.placing);
+    }
     if (cursor_ != commands.size()) changed_ = true;
     rewinding_ = false;
     for (size_t i = cursor_; i < commands.size(); ++i) spare_.push_back(std::move(commands[i]));
@@ -127,10 +178,10 @@ DrawCommand& DrawList::Add(DrawCommand::Kind kind) {
     DirectWrite();
     if (used() == 0) firstJoins_ = false;
     // Refilling: the command replaced is kept aside until the caller has filled the new one.
-    bool replaces = tracking_ && rewinding_ && cursor_ < commands.size();
+    bool replaces = refill_ && rewinding_ && cursor_ < commands.size();
     if (replaces) {
-        std::swap(replaced_, commands[cursor_]);
-        replacedAt_ = cursor_;
+        std::swap(refill_->replaced, commands[cursor_]);
+        refill_->replacedAt = cursor_;
     } else if (rewinding_) {
         changed_ = true;
     }
@@ -154,7 +205,7 @@ DrawCommand& DrawList::Triangles(const std::string& texture) {
         DrawCommand& last = Last();
         if (last.kind == DrawCommand::Kind::Triangles && last.texture == texture && !last.clip) {
             // Joining the command just written directly: it is compared when it is done.
-            if (rewinding_ && replacedAt_ == cursor_ - 1) return last;
+            if (JoinsDirectWrite()) return last;
             DirectWrite();
             if (rewinding_) changed_ = true;  // more vertices for a command laid before
             return last;
@@ -173,13 +224,28 @@ void DrawList::Splice(const DrawList& piece, uint64_t version) {
         Append(piece);
         return;
     }
+    if (!refill_) {
+        CompareReplaced();
+        Lay(piece);
+        return;
+    }
     if (KeepsPlace(piece, version)) return;
-    lastKept_ = false;
+    Refill& r = *refill_;
+    r.lastKept = false;
     // Redrawn in its place, or one piece before it went: the pieces after it may still match.
-    if (next_ < placed_.size() && placed_[next_].piece == &piece) ++next_;
-    else if (next_ + 1 < placed_.size() && placed_[next_ + 1].piece == &piece) next_ += 2;
+    if (r.next < r.placed.size() && r.placed[r.next].piece == &piece) ++r.next;
+    else if (r.next + 1 < r.placed.size() && r.placed[r.next + 1].piece == &piece) r.next += 2;
     CompareReplaced();
-    Placed at{&piece, version, cursor_, lastValid_, false, 0, 0};
+    Refill::Placed at{&piece, version, cursor_, lastValid_, false, 0, 0};
+    at.joined = Lay(piece);
+    at.end = cursor_;
+    at.lastVertices = lastValid_;
+    LeavePrefix();
+    r.placing.push_back(at);
+}
+
+// Writes the piece's commands at the cursor; whether its first joined the command before it.
+bool DrawList::Lay(const DrawList& piece) {
     size_t from = 0;
     if (piece.firstJoins_ && !piece.commands.empty() && cursor_ > 0) {
         const DrawCommand& head = piece.commands.front();
@@ -187,47 +253,44 @@ void DrawList::Splice(const DrawList& piece, uint64_t version) {
         if (Joins(last, head)) {
             JoinVertices(last, head.vertices);
             from = 1;
-            at.joined = true;
         }
     }
     for (size_t i = from; i < piece.commands.size(); ++i) WriteCommand(piece.commands[i], i == 0 && piece.firstJoins_);
-    at.end = cursor_;
-    at.lastVertices = lastValid_;
-    LeavePrefix();
-    placing_.push_back(at);
+    return from == 1;
 }
 
 // The same version of the piece that came next last time, starting where it started then: its
 // commands are still in place. A piece that joined the command before it also needs that command
 // to end where it ended then, since its vertices follow.
 bool DrawList::KeepsPlace(const DrawList& piece, uint64_t version) {
-    if (version == 0 || next_ >= placed_.size()) return false;
-    const Placed& p = placed_[next_];
+    Refill& r = *refill_;
+    if (version == 0 || r.next >= r.placed.size()) return false;
+    const Refill::Placed& p = r.placed[r.next];
     if (p.piece != &piece || p.version != version || p.start != cursor_) return false;
     // After a piece kept too, everything before this one is as it was last time, the command it
     // may join included; otherwise whether it joins depends on the command now before it.
-    if (!lastKept_) {
+    if (!r.lastKept) {
         bool joins = piece.firstJoins_ && !piece.commands.empty() && cursor_ > 0 && Joins(commands[cursor_ - 1], piece.commands.front());
         if (joins != p.joined) return false;
         if (p.joined && (lastValid_ == kWhole || lastValid_ != p.prevValid)) return false;
         if (!p.joined && p.end == p.start) {  // lays nothing: what comes before it stays open
             LeavePrefix();
-            placing_.push_back({&piece, version, cursor_, lastValid_, false, cursor_, lastValid_});
-            ++next_;
+            r.placing.push_back({&piece, version, cursor_, lastValid_, false, cursor_, lastValid_});
+            ++r.next;
             return true;
         }
         if (!p.joined) FinishLast();
     }
     cursor_ = p.end;
     lastValid_ = p.lastVertices;
-    if (inPrefix_ && next_ == prefix_) {
-        ++prefix_;
+    if (r.inPrefix && r.next == r.prefix) {
+        ++r.prefix;
     } else {
         LeavePrefix();
-        placing_.push_back(p);
+        r.placing.push_back(p);
     }
-    ++next_;
-    lastKept_ = true;
+    ++r.next;
+    r.lastKept = true;
     return true;
 }
 
@@ -308,14 +371,15 @@ void DrawList::FinishLast() {
 // While every piece so far was kept where it lay, the new record is the old one's beginning; the
 // first that is not starts a record of its own.
 void DrawList::LeavePrefix() {
-    if (!inPrefix_) return;
-    inPrefix_ = false;
-    placing_.assign(placed_.begin(), placed_.begin() + static_cast<std::ptrdiff_t>(prefix_));
+    Refill& r = *refill_;
+    if (!r.inPrefix) return;
+    r.inPrefix = false;
+    r.placing.assign(r.placed.begin(), r.placed.begin() + static_cast<std::ptrdiff_t>(r.prefix));
 }
 
 void DrawList::DirectWrite() {
     if (!rewinding_) return;
-    lastKept_ = false;
+    if (refill_) refill_->lastKept = false;
     FinishLast();
     CompareReplaced();
 }
@@ -323,9 +387,15 @@ void DrawList::DirectWrite() {
 // A command written directly is compared with the one it replaced once the caller is done with it,
 // at the next write or at Trim.
 void DrawList::CompareReplaced() {
-    if (replacedAt_ == kWhole) return;
-    if (replacedAt_ >= commands.size() || !SameCommand(commands[replacedAt_], replaced_)) changed_ = true;
-    replacedAt_ = kWhole;
+    if (!refill_ || refill_->replacedAt == kWhole) return;
+    Refill& r = *refill_;
+    if (r.replacedAt >= commands.size() || !SameCommand(commands[r.replacedAt], r.replaced)) changed_ = true;
+    r.replacedAt = kWhole;
+}
+
+// Triangles extending the command a direct Add is still filling: it is compared once it is done.
+bool DrawList::JoinsDirectWrite() const {
+    return rewinding_ && refill_ && cursor_ > 0 && refill_->replacedAt == cursor_ - 1;
 }
 
 size_t DrawList::triangleCount() const {

@@ -2,6 +2,7 @@
 // What one frame draws, in paint order, in screen pixels (origin bottom-left). The render system
 // and the UI fill it; a render device (headless counter or SDL window) consumes it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ struct DrawCommand {
 struct DrawList {
     std::vector<DrawCommand> commands;
     Color clearColor{0.1f, 0.1f, 0.15f, 1};
+
+    DrawList();
+    ~DrawList();
+    // A copy holds the same commands; how the original was last refilled stays with it.
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) noexcept;
+    DrawList& operator=(DrawList&&) noexcept;
+
     // Keeps the commands' buffers for reuse, so a steady frame allocates nothing.
     void Clear();
     // Two triangles for a quad given its corners bottom-left, top-left, top-right, bottom-right.
@@ -82,18 +92,7 @@ private:
     DrawCommand& Last() { return commands[rewinding_ ? cursor_ - 1 : commands.size() - 1]; }
     size_t used() const { return rewinding_ ? cursor_ : commands.size(); }
 
-    // Where a spliced piece lay in this list: from the command at start (joining the one before,
-    // which then held prevValid vertices of this frame) up to end, whose last command held
-    // lastVertices vertices when it was done (a following piece may have joined more).
-    struct Placed {
-        const DrawList* piece;
-        uint64_t version;
-        size_t start;
-        size_t prevValid;
-        bool joined;
-        size_t end;
-        size_t lastVertices;
-    };
+    struct Refill;
     static constexpr size_t kWhole = static_cast<size_t>(-1);
     void Append(const DrawList& piece);
     void WriteCommand(const DrawCommand& src, bool first);
@@ -102,27 +101,22 @@ private:
     static void OverwriteHead(DrawCommand& slot, const DrawCommand& src);
     static void CopyAllButVertices(DrawCommand& to, const DrawCommand& from);
     void FinishLast();
+    bool Lay(const DrawList& piece);
     bool KeepsPlace(const DrawList& piece, uint64_t version);
     void LeavePrefix();
     void DirectWrite();
     void CompareReplaced();
+    bool JoinsDirectWrite() const;
 
     std::vector<DrawCommand> spare_;
     size_t cursor_ = 0;
+    size_t lastValid_ = kWhole;  // vertices of the command before the cursor laid this frame
     bool rewinding_ = false;
     bool firstJoins_ = false;  // the first command was started by Triangles
     bool changed_ = false;
-    bool tracking_ = true;
-
-    size_t lastValid_ = kWhole;  // vertices of the command before the cursor laid this frame
-    std::vector<Placed> placed_;   // the last refill's pieces, in order
-    std::vector<Placed> placing_;  // this one's
-    size_t next_ = 0;              // the piece of the last refill expected next
-    bool lastKept_ = false;        // the last piece spliced was kept in place
-    size_t prefix_ = 0;            // pieces kept in place before any that was not
-    bool inPrefix_ = false;
-    DrawCommand replaced_;         // the command the last direct Add wrote over
-    size_t replacedAt_ = kWhole;
+    // What a list refilled with Rewind notes about where pieces lay and what a direct write
+    // replaced. Only such a list (the frame's own) has it: pieces, of which there is one per
+    // renderer and canvas, are refilled with Reuse and stay small.
+    std::unique_ptr<Refill> refill_;
 };
-
 }  // namespace eng
