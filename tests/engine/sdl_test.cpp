@@ -259,11 +259,13 @@ TEST_F(SdlOffscreenTest, FrameIsDrawnBottomUpWithTintedSpritesTextAndNoMissingTe
     SDL_FreeSurface(shot);
 }
 
-void RunMeasureAndEvict(SdlTextRenderer& text) {
+void RunMeasureAndEvict(SdlTextRenderer& text, const FontCache& fonts) {
     Vector2 narrow = text.Measure("iiii", 20), wide = text.Measure("WWWW", 20), big = text.Measure("WWWW", 40);
     EXPECT_LT(narrow.x, wide.x);
     EXPECT_NEAR(big.x / wide.x, 2, 0.25);
     EXPECT_NEAR(text.Measure("W\nW", 20).y / text.Measure("W", 20).y, 2, 0.01);
+    EXPECT_NEAR(text.Measure("WWWW", 20).x, wide.x, 0.5) << "back at a size used before";
+    EXPECT_EQ(fonts.openCount(), 1u) << "every size of a weight is one open font";
 
     DrawCommand cmd;
     cmd.kind = DrawCommand::Kind::Text;
@@ -292,7 +294,7 @@ TEST(SdlTextRenderer, MeasuresWithTheFontAndEvictsUnusedText) {
     {
         FontCache fonts;
         SdlTextRenderer text(r, fonts);
-        if (fonts.available()) RunMeasureAndEvict(text);
+        if (fonts.available()) RunMeasureAndEvict(text, fonts);
     }
     TTF_Quit();
     SDL_DestroyRenderer(r);

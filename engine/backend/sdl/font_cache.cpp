@@ -31,11 +31,20 @@ FontCache::~FontCache() {
 TTF_Font* FontCache::Get(int pixelSize, bool bold, int outline) {
     if (!available()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto key = std::make_tuple(pixelSize, bold, outline);
+    auto key = std::make_pair(bold, outline);
     auto it = fonts_.find(key);
-    if (it == fonts_.end()) it = fonts_.emplace(key, Entry{Open(pixelSize, bold, outline), frame_}).first;
-    it->second.lastUsed = frame_;
-    return it->second.font;
+    if (it == fonts_.end()) it = fonts_.emplace(key, Entry{Open(pixelSize, bold, outline), pixelSize, frame_}).first;
+    Entry& e = it->second;
+    e.lastUsed = frame_;
+    if (e.font && e.size != pixelSize) {
+        if (TTF_SetFontSize(e.font, pixelSize) != 0) {
+            if (!warned_) Debug::LogWarning("render.font_size", fmt::format("cannot set font size {}: {}", pixelSize, TTF_GetError()));
+            warned_ = true;
+            return nullptr;
+        }
+        e.size = pixelSize;
+    }
+    return e.font;
 }
 
 void FontCache::EndFrame() {

@@ -1,14 +1,18 @@
 #pragma once
-// Open TrueType fonts by pixel size, weight and outline width. Without a bold file the regular
-// one is emboldened; without any font, Get returns null and text is skipped (logged once).
-// A label scaling in passes through many pixel sizes, so fonts not used for a while are closed
-// (each open size keeps its own face and glyph cache); a pointer from Get lasts until EndFrame.
+// Open TrueType fonts by weight and outline width, set to the pixel size asked for. Without a
+// bold file the regular one is emboldened; without any font, Get returns null and text is skipped
+// (logged once).
+// Every open font keeps its own face, glyph cache and shaping tables, most of a megabyte, so one
+// font per weight and outline serves every size: rendered text is cached as textures, and a size
+// change only costs glyphs rasterised again. Fonts not used for a while are closed (outlines come
+// and go with the labels that have them); a pointer from Get is set to its size until the next Get
+// of the same weight and outline, and lasts until EndFrame.
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 
 namespace eng {
 
@@ -34,9 +38,10 @@ private:
     bool warned_ = false;
     struct Entry {
         TTF_Font* font = nullptr;  // null = failed to open
+        int size = 0;
         uint64_t lastUsed = 0;
     };
-    std::map<std::tuple<int, bool, int>, Entry> fonts_;
+    std::map<std::pair<bool, int>, Entry> fonts_;
     uint64_t frame_ = 0;
 };
 
