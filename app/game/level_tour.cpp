@@ -7,6 +7,7 @@
 #include "diagnostics/autoplay/board_snapshot.h"
 #include "diagnostics/autoplay/move_chooser.h"
 #include "diagnostics/driver/board_locator.h"
+#include "diagnostics/driver/driver_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -93,9 +94,17 @@ void LevelTour::PlayMoves(int level) {
     GameManager* gm = GameManager::Instance();
     if (now < nextMove_ || !gm || !gm->player || !gm->canChooseBall || gm->isGameOver) return;
     nextMove_ = now + kMoveEvery;
-    std::optional<ChosenMove> move = MoveChooser::Choose(BoardSnapshot::Read(BoardLocator::Board(), *gm->player, level));
-    if (!move) return;
-    for (auto cell : move->cells) drag_.push_back(BoardLocator::WorldToScreen(BoardLocator::CellWorld(cell)));
+    // On a slow machine the level's entrance can outlast the first wait: no board shows yet, and
+    // the move is chosen again at the next turn.
+    try {
+        std::optional<ChosenMove> move = MoveChooser::Choose(BoardSnapshot::Read(BoardLocator::Board(), *gm->player, level));
+        if (!move) return;
+        std::vector<eng::Vector2> points;
+        for (auto cell : move->cells) points.push_back(BoardLocator::WorldToScreen(BoardLocator::CellWorld(cell)));
+        drag_ = std::move(points);
+    } catch (const DriverError&) {
+        return;
+    }
     dragStep_ = 0;
 }
 
