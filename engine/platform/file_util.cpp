@@ -7,6 +7,7 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -108,6 +109,9 @@ std::optional<std::string> FileUtil::ReadAll(const std::string& path, size_t max
         return std::nullopt;
     }
     std::string out;
+    // Sized once from the file's length, so a large file (a sound track) is not copied as it grows.
+    if (struct stat st{}; ::fstat(fd, &st) == 0 && st.st_size > 0)
+        out.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
     char buffer[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
