@@ -122,11 +122,15 @@ void DrawList::Clear() {
     commands.clear();
 }
 
-void DrawList::Rewind() {
+void DrawList::StartRefill() {
     rewinding_ = true;
     cursor_ = 0;
     changed_ = false;
     lastValid_ = kWhole;
+}
+
+void DrawList::Rewind() {
+    StartRefill();
     if (!refill_) refill_ = std::make_unique<Refill>();
     Refill& r = *refill_;
     r.placing.clear();
@@ -138,10 +142,7 @@ void DrawList::Rewind() {
 }
 
 void DrawList::Reuse() {
-    rewinding_ = true;
-    cursor_ = 0;
-    changed_ = false;
-    lastValid_ = kWhole;
+    StartRefill();
     refill_.reset();  // rewritten without notes, the list has no record of its pieces
 }
 
@@ -224,8 +225,7 @@ void DrawList::Splice(const DrawList& piece, uint64_t version) {
         Append(piece);
         return;
     }
-    if (!refill_) {
-        CompareReplaced();
+    if (!refill_) {  // no notes to keep: only the commands are written
         Lay(piece);
         return;
     }

@@ -93,6 +93,7 @@ private:
     size_t used() const { return rewinding_ ? cursor_ : commands.size(); }
 
     struct Refill;
+    void StartRefill();
     static constexpr size_t kWhole = static_cast<size_t>(-1);
     void Append(const DrawList& piece);
     void WriteCommand(const DrawCommand& src, bool first);
